@@ -1,0 +1,49 @@
+// The traditional calculator: one operation on two numbers at a time, and a square root.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "message.h"
+
+namespace velmora {
+
+class Calculator {
+public:
+    explicit Calculator(char separator) : separator_(separator) {}
+
+    // What a key did beyond the display: a message box, or a failure for the application-wide
+    // error report (only the operation keys report that way).
+    struct Outcome {
+        std::optional<Message> message;
+        std::optional<std::string> applicationError;
+    };
+
+    void show();  // the window is shown again: "0", no pending operation
+    void digit(char d);
+    void point();
+    void clearEntry();  // "CE"
+    Outcome operation(char op);  // '+', '-', 'x' or '/'
+    Outcome equals();
+    Outcome squareRoot();
+
+    const std::string& display() const { return display_; }
+    double primeiroValor() const { return primeiroValor_; }
+    double segundoValor() const { return segundoValor_; }
+    const std::string& operacao() const { return operacao_; }
+    bool digitando() const { return digitando_; }
+    bool temPonto() const { return temPonto_; }
+
+private:
+    void startNumber();
+
+    char separator_;
+    std::string display_ = "0";
+    double primeiroValor_ = 0.0;
+    double segundoValor_ = 0.0;
+    std::string operacao_;
+    bool digitando_ = false;
+    bool temPonto_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,17 @@
+// Which typed characters the coefficient fields let in.
+#pragma once
+
+#include <string_view>
+
+namespace velmora {
+
+enum class Coefficient { A, B, C };
+
+constexpr char32_t kBackspace = 0x08;
+constexpr int kFieldMaxLength = 4;
+
+// `text` is the field's current text and `position` the start of its selection (the caret when
+// nothing is selected). Keys that type no character (arrows, Home, End, Delete) are never asked.
+bool acceptsTyped(Coefficient field, std::u32string_view text, int position, char32_t typed);
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// The main window's periodic refresh: what one tick derives from the field texts and from what the
+// previous tick left. Some states read values written earlier in the same or the previous tick, so
+// they follow the fields one or two ticks late; that order is kept here exactly.
+#pragma once
+
+#include <string>
+
+#include "preview.h"
+
+namespace velmora {
+
+inline const std::string kTitlePrefix = "Velmora   -   [";
+inline const std::string kCalcularHintPrefix = "Mostra no Campo de Resolução, a solução para a equação: ";
+
+struct RefreshState {
+    bool calcular = false;            // Button1
+    bool vertex = false;              // bc
+    bool calcularMenu = true;         // Calcular1 and Calcular2
+    bool vertexMenu = true;           // CoordenadasdoVrtice1
+    std::string statusTitle = kTitlePrefix + kEmptyPreview + "]";  // status bar panel 0
+    std::string calcularHint = kCalcularHintPrefix + kEmptyPreview;
+    std::string equation = kEmptyPreview;  // the label equacao
+    std::string title = kTitlePrefix + kEmptyPreview + "]";
+    WorkingTexts working;
+};
+
+// One tick (all steps but the clock and the colours of the resolution field).
+RefreshState tick(const RefreshState& previous, const std::string& a, const std::string& b, const std::string& c);
+
+}  // namespace velmora

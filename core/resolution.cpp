@@ -1,0 +1,448 @@
+#include "resolution.h"
+
+#include <cmath>
+
+#include "numbertext.h"
+
+namespace velmora {
+
+namespace {
+
+using K = ElementKind;
+
+constexpr const char* kDeltaHint = "Fórmula para descobrir o valor de Delta";
+constexpr const char* kFormulaHint = "Fórmula para dar início à descoberta do X', e X''";
+constexpr const char* kStepHint = "Passar para o próximo passo";
+constexpr const char* kStepText = "Próximo Passo  >>";
+
+const std::array<ElementSpec, kElementCount> kSpecs = {{
+    {El::re, "re", K::SolutionLabel, 564, 405, 559, 46, "", ""},
+    {El::o8, "o8", K::SmallLabel, 703, 306, 0, 38, "", ""},
+    {El::m6, "m6", K::LargeLabel, 378, 284, 0, 46, "2a", kFormulaHint},
+    {El::a2, "a2", K::LargeLabel, 358, 374, 0, 46, "", ""},
+    {El::mais1, "mais1", K::PicturePlusMinus, 353, 338, 25, 32, "", ""},
+    {El::raiz1, "raiz1", K::PictureRoot, 383, 330, 21, 40, "", ""},
+    {El::delta1, "delta1", K::PictureDelta, 15, 262, 22, 22, "", kDeltaHint},
+    {El::eq1, "eq1", K::LargeLabel, 41, 247, 0, 46, "= b² - 4ac", kDeltaHint},
+    {El::delta2, "delta2", K::PictureDelta, 15, 357, 22, 22, "", ""},
+    {El::eq2, "eq2", K::LargeLabel, 41, 342, 0, 46, "", ""},
+    {El::delta3, "delta3", K::PictureDelta, 15, 461, 22, 22, "", ""},
+    {El::eq3, "eq3", K::LargeLabel, 41, 446, 0, 46, "", ""},
+    {El::delta4, "delta4", K::PictureDelta, 15, 564, 22, 24, "", ""},
+    {El::eq4, "eq4", K::LargeLabel, 41, 550, 0, 46, "", "Valor do Delta"},
+    {El::ct, "ct", K::PictureStroke, 112, 569, 54, 50, "", "Valor do Delta"},
+    {El::Shape11, "Shape11", K::Rule, 293, 240, 1, 161, "", ""},
+    {El::Shape12, "Shape12", K::Rule, 293, 464, 1, 141, "", ""},
+    {El::eq5, "eq5", K::LargeLabel, 306, 329, 0, 46, "", ""},
+    {El::sraiz1, "sraiz1", K::Rule, 403, 336, 67, 2, "", ""},
+    {El::eq6, "eq6", K::SmallLabel, 408, 336, 0, 38, "", ""},
+    {El::eq7, "eq7", K::SmallLabel, 305, 532, 0, 38, "", ""},
+    {El::mais2, "mais2", K::PicturePlusMinus, 339, 533, 25, 33, "", ""},
+    {El::raiz2, "raiz2", K::PictureRoot, 302, 468, 21, 41, "", ""},
+    {El::sraiz2, "sraiz2", K::Rule, 322, 470, 67, 2, "", ""},
+    {El::result, "result", K::SmallLabel, 330, 476, 0, 38, "", ""},
+    {El::igual1, "igual1", K::LargeLabel, 390, 469, 0, 46, "=", ""},
+    {El::raiz, "raiz", K::SmallLabel, 410, 475, 0, 38, "", ""},
+    {El::d1, "d1", K::Rule, 307, 373, 67, 1, "", ""},
+    {El::m1, "m1", K::LargeLabel, 332, 241, 0, 46, "-b", kFormulaHint},
+    {El::m2, "m2", K::PicturePlusMinus, 363, 250, 25, 32, "", kFormulaHint},
+    {El::m3, "m3", K::PictureRoot, 393, 242, 21, 40, "", kFormulaHint},
+    {El::m5, "m5", K::Rule, 387, 244, 46, 2, "", kFormulaHint},
+    {El::m4, "m4", K::PictureDelta, 419, 255, 22, 22, "", kFormulaHint},
+    {El::m7, "m7", K::Rule, 333, 285, 127, 1, "", kFormulaHint},
+    {El::p, "p", K::SmallLabel, 368, 530, 8, 38, "", ""},
+    {El::r, "r", K::SmallLabel, 371, 532, 0, 38, "", ""},
+    {El::sraiz3, "sraiz3", K::Rule, 309, 569, 91, 1, "", ""},
+    {El::a3, "a3", K::SmallLabel, 339, 573, 0, 38, "", ""},
+    {El::sss, "sss", K::Rule, 493, 464, 1, 141, "", ""},
+    {El::ss, "ss", K::Rule, 493, 240, 1, 159, "", ""},
+    {El::o1, "o1", K::LargeLabel, 506, 272, 0, 46, "X' = ", "X'"},
+    {El::o2, "o2", K::SmallLabel, 585, 263, 0, 38, "", ""},
+    {El::o3, "o3", K::Rule, 589, 303, 91, 1, "", ""},
+    {El::o4, "o4", K::SmallLabel, 620, 307, 0, 38, "", ""},
+    {El::o5, "o5", K::LargeLabel, 685, 265, 0, 46, "=", ""},
+    {El::o6, "o6", K::SmallLabel, 713, 262, 0, 38, "", ""},
+    {El::o7, "o7", K::Rule, 703, 303, 1, 2, "", ""},
+    {El::o9, "o9", K::LargeLabel, 749, 266, 0, 46, "=", ""},
+    {El::x1, "x1", K::SmallLabel, 769, 270, 0, 38, "", "Valor do X'"},
+    {El::ct1, "ct1", K::PictureStrokeScaled, 791, 292, 39, 37, "", "Valor do X'"},
+    {El::p1, "p1", K::LargeLabel, 506, 515, 0, 46, "X\" = ", "X''"},
+    {El::p8, "p8", K::SmallLabel, 703, 550, 0, 38, "", ""},
+    {El::p2, "p2", K::SmallLabel, 585, 506, 0, 38, "", ""},
+    {El::p3, "p3", K::Rule, 589, 546, 91, 1, "", ""},
+    {El::p4, "p4", K::SmallLabel, 620, 550, 0, 38, "", ""},
+    {El::p5, "p5", K::LargeLabel, 685, 508, 0, 46, "=", ""},
+    {El::p6, "p6", K::SmallLabel, 713, 506, 0, 38, "", ""},
+    {El::p7, "p7", K::Rule, 703, 546, 1, 2, "", ""},
+    {El::p9, "p9", K::LargeLabel, 749, 509, 0, 46, "=", ""},
+    {El::x2, "x2", K::SmallLabel, 769, 513, 0, 38, "", "Valor do X\""},
+    {El::ct2, "ct2", K::PictureStrokeScaled, 791, 534, 39, 37, "", "Valor do X\""},
+    {El::Button5, "Button5", K::StepButton, 237, 413, 113, 30, kStepText, kStepHint},
+    {El::ultimobotao, "ultimobotao", K::StepButton, 437, 413, 113, 30, kStepText, kStepHint},
+}};
+
+bool isLabel(ElementKind kind)
+{
+    return kind == K::LargeLabel || kind == K::SmallLabel || kind == K::SolutionLabel;
+}
+
+// Labels size themselves to their text, except the solution set (kept at 559) and the empty `p`.
+void setText(Resolution& s, El e, std::string text, const Measure& measure)
+{
+    ElementState& st = s[e];
+    st.text = std::move(text);
+    const ElementSpec& sp = spec(e);
+    if (isLabel(sp.kind) && e != El::re && e != El::p)
+        st.w = measure(sp.kind, st.text);
+}
+
+void show(Resolution& s, std::initializer_list<El> elements, bool visible = true)
+{
+    for (El e : elements)
+        s[e].visible = visible;
+}
+
+int right(const Resolution& s, El e) { return s[e].x + s[e].w; }
+
+std::int32_t whole(const std::string& text) { return wholeNumber(text).value_or(0); }
+
+void hideRoots(Resolution& s)
+{
+    show(s, {El::o1, El::o2, El::o3, El::o4, El::o5, El::o6, El::o7, El::o8, El::o9, El::x1, El::ct1, El::p1,
+             El::p2, El::p3, El::p4, El::p5, El::p6, El::p7, El::p8, El::p9, El::x2, El::ct2},
+         false);
+}
+
+void showXPrimeBlock(Resolution& s)
+{
+    show(s, {El::o1});
+    s[El::o1].x = s[El::ss].x + 13;
+    show(s, {El::o2, El::o3, El::o5, El::o4, El::ct1, El::o6, El::o7, El::o8, El::o9, El::x1});
+}
+
+std::string decimalText(double value, char separator) { return generalFormat(value, separator); }
+
+const char* kM1 =
+    "*Digite Números !\r\r*Caso tenha digitado b e/ou c com o valor de \"-\" digite \"-1\", isto é, não digite "
+    "apenas o \"tracinho(-)\" !\r\r*Caso digitou alguma letra, digite um número, não digite caracteres !\r\r*A "
+    "Velmora não aceita números fracionários e nem números decimais !";
+const char* kM2 =
+    "Erro ! O Valor de \"a\" não pode ser zero, pois não será uma equação de 2º grau multiplicando x² por 0.";
+
+}  // namespace
+
+const std::array<ElementSpec, kElementCount>& elementSpecs() { return kSpecs; }
+
+const ElementSpec& spec(El e) { return kSpecs[static_cast<std::size_t>(e)]; }
+
+int roundedHalf(int width)
+{
+    const int half = width / 2;
+    if (width % 2 == 0)
+        return half;
+    return half % 2 == 0 ? half : half + 1;  // a half goes to the even neighbour
+}
+
+Resolution initialResolution(const Measure& measure)
+{
+    Resolution s;
+    for (const ElementSpec& sp : kSpecs) {
+        ElementState& st = s[sp.id];
+        st.x = sp.x;
+        st.w = sp.w;
+        st.h = sp.h;
+        setText(s, sp.id, sp.text, measure);
+    }
+    s[El::re].colour = kNavy;
+    return s;
+}
+
+StageResult calcular(const Resolution& current, const std::string& aText, const std::string& bText,
+                     const std::string& cText, DisplayMode mode, char separator, const Measure& measure)
+{
+    StageResult out{current, std::nullopt, std::nullopt, {}};
+    Resolution& s = out.state;
+
+    const auto a = wholeNumber(aText);
+    const auto b = wholeNumber(bText);
+    const auto c = wholeNumber(cText);
+    if (!a || !b || !c) {
+        out.message = Message{MessageKind::Error, kM1};
+        out.actions.focusA = true;
+        return out;
+    }
+    s.valorA = *a;
+    if (*a <= 0) {
+        out.message = Message{MessageKind::Plain, kM2};
+        return out;
+    }
+
+    // A new resolution: nothing of the previous one stays on the field or in the copy buffer.
+    setText(s, El::o8, "   ", measure);
+    s[El::re].visible = false;
+    s.fieldsEnabled = false;
+    s[El::eq5].visible = false;
+    hideRoots(s);
+    s[El::Button5].enabled = true;
+    s[El::ultimobotao].enabled = true;
+    show(s, {El::m1, El::m2, El::m3, El::m4, El::m5, El::m6, El::m7, El::eq5, El::eq6, El::eq7, El::mais1,
+             El::mais2, El::raiz1, El::raiz2, El::sraiz1, El::sraiz2, El::sraiz3, El::d1, El::a2, El::a3,
+             El::result, El::igual1, El::raiz, El::p, El::r, El::ss, El::sss, El::ultimobotao},
+         false);
+    s[El::raiz].colour = kBlack;
+    show(s, {El::ct, El::Shape11, El::Shape12, El::Button5, El::delta1, El::delta2, El::delta3, El::delta4, El::eq1,
+             El::eq2, El::eq3, El::eq4});
+    s.codigoResultado = 0;
+    s.copyBuffer = " ";
+
+    s.valorA = *a;
+    s.valorB = *b;
+    s.valorC = *c;
+    const std::string A = integerText(*a), B = integerText(*b), C = integerText(*c);
+    setText(s, El::eq2, *b < 0 ? "= (" + B + ")² - 4." + A + "." + C : "= " + B + "² - 4." + A + "." + C, measure);
+    s.bQuadrado = *b * *b;
+    s.menos4ac = -4 * *a * *c;
+    setText(s, El::eq3,
+            s.menos4ac < 0 ? "= " + integerText(s.bQuadrado) + " - " + integerText(-s.menos4ac)
+                           : "= " + integerText(s.bQuadrado) + " + " + integerText(s.menos4ac),
+            measure);
+    s.valorDelta = s.bQuadrado + s.menos4ac;
+    setText(s, El::eq4, "= " + integerText(s.valorDelta), measure);
+
+    s[El::Shape11].x = right(s, El::eq2) + 20;
+    s[El::Button5].x = s[El::Shape11].x - 56;
+    s[El::Shape12].x = s[El::Shape11].x;
+    s[El::ct].x = right(s, El::eq4) - 13;
+
+    if (mode == DisplayMode::StepByStep) {
+        show(s, {El::Button5, El::Shape11, El::Shape12});
+        s[El::Shape11].h = 141;
+        return out;
+    }
+    s[El::Button5].visible = false;
+    s[El::Shape11].h += s[El::Shape12].h;
+    StageResult next = secondStage(s, aText, bText, mode, separator, measure);
+    return next;
+}
+
+StageResult secondStage(const Resolution& current, const std::string& aText, const std::string& bText,
+                        DisplayMode mode, char separator, const Measure& measure)
+{
+    StageResult out{current, std::nullopt, std::nullopt, {}};
+    Resolution& s = out.state;
+
+    show(s, {El::eq5, El::eq6, El::m1, El::m2, El::m3, El::m4, El::m5, El::m6, El::p, El::m7, El::sraiz1});
+    s[El::eq5].x = s[El::Shape11].x + 12;
+    show(s, {El::mais1, El::d1, El::raiz1, El::a2, El::sraiz2, El::igual1, El::raiz, El::result});
+
+    const std::int32_t b = whole(bText);
+    s.valorB = b;
+    const std::string B = integerText(b);
+    setText(s, El::eq5, b < 0 ? "-(" + B + ")" : (b > 0 ? "-" + B : "0"), measure);
+
+    s[El::mais1].x = right(s, El::eq5);
+    s[El::raiz1].x = s[El::mais1].x + 30;
+    s[El::sraiz1].x = s[El::raiz1].x + 20;
+    setText(s, El::eq6, integerText(s.valorDelta), measure);
+    s[El::eq6].x = s[El::sraiz1].x + 5;
+    s[El::eq7].x = s[El::eq5].x + 20;
+    s[El::sraiz1].w = s[El::eq6].w + 10;
+
+    s[El::raiz2].visible = true;
+    s[El::raiz2].x = s[El::eq5].x;
+    s[El::sraiz2].w = s[El::sraiz1].w;
+    s[El::sraiz2].x = s[El::raiz2].x + 20;
+    s[El::result].x = s[El::sraiz2].x + 5;
+    setText(s, El::result, s[El::eq6].text, measure);
+
+    s[El::d1].x = s[El::eq5].x;
+    s[El::d1].w = s[El::eq5].w + s[El::mais1].w + s[El::raiz1].w + s[El::sraiz1].w;
+
+    const int h = roundedHalf(s[El::d1].w);
+    const std::int32_t a = whole(aText);
+    s.valorA = a;
+    setText(s, El::a2, "2." + integerText(a), measure);
+    s[El::a2].x = s[El::d1].x + h - s[El::a2].w + 18;
+
+    s[El::m1].x = s[El::eq5].x;
+    s[El::m2].x = s[El::m1].x + 35;
+    s[El::m3].x = s[El::m2].x + 20;
+    s[El::m4].x = s[El::m3].x + 19;
+    s[El::m5].x = s[El::m3].x + 20;
+    s[El::m7].x = s[El::d1].x;
+    s[El::m6].x = s[El::m7].x + 45;
+
+    const std::int32_t delta = whole(s[El::result].text);
+    if (delta < 0) {
+        s.fieldsEnabled = true;
+        out.actions = {true, true, true};
+        s[El::igual1].x = right(s, El::result) + 20;
+        s[El::raiz].x = s[El::igual1].x + 27;
+        show(s, {El::eq7, El::mais2, El::sraiz3, El::r}, false);
+        s[El::Button5].enabled = false;
+        s.copyBuffer = "Raiz Negativa";
+        setText(s, El::raiz, "Raiz Negativa", measure);
+        s.copyEnabled = true;
+        s[El::raiz].colour = kRed;
+        return out;
+    }
+
+    const double root = delta == 0 ? 0.0 : std::sqrt(static_cast<double>(delta));
+    setText(s, El::raiz, " " + decimalText(root, separator), measure);
+    s[El::igual1].x = right(s, El::result) + 20;
+    s[El::raiz].x = s[El::igual1].x + 27;
+
+    if (!wholeNumber(s[El::raiz].text)) {
+        s[El::raiz].colour = kRed;
+        out.message = Message{MessageKind::Information,
+                              "*A Raíz de " + integerText(delta) + " é irracional !\r\r*Quando a raiz é irracional, o "
+                              "número à ser retornado será muito grande !\r\r*Tente colocar números corretos para "
+                              "que a resolução seja correta !"};
+        Resolution after = s;
+        after.copyEnabled = true;
+        after.copyBuffer = after[El::raiz].text;
+        after.codigoResultado = 2;
+        after[El::ultimobotao].enabled = false;
+        after[El::Button5].enabled = false;
+        after.fieldsEnabled = true;
+        out.afterMessage = after;
+        out.actions.emptyFields = true;
+        out.actions.focusA = true;
+        return out;
+    }
+
+    s[El::raiz].colour = kBlack;
+    show(s, {El::r, El::eq7, El::sraiz3});
+    setText(s, El::eq7, integerText(-b), measure);
+    s.copyEnabled = true;
+    s[El::mais2].visible = true;
+    s[El::mais2].x = s[El::eq7].x + 35;
+    s[El::a3].visible = true;
+    s[El::r].x = s[El::mais2].x + 32;
+    setText(s, El::r, s[El::raiz].text, measure);
+    s[El::sraiz3].x = s[El::eq7].x;
+    s[El::sraiz3].w = s[El::eq7].w + s[El::mais2].w + s[El::r].w + 16;
+    setText(s, El::a3, integerText(2 * a), measure);
+    s[El::a3].x = s[El::sraiz3].x + 35;
+    s[El::ultimobotao].enabled = true;
+
+    if (mode == DisplayMode::StepByStep) {
+        show(s, {El::ultimobotao, El::ss, El::sss});
+        s[El::ss].h = 141;
+        s[El::ss].x = right(s, El::raiz) + 101;
+        s[El::sss].x = s[El::ss].x;
+        s[El::ultimobotao].x = s[El::ss].x - 56;
+        return out;
+    }
+    show(s, {El::ultimobotao, El::Button5}, false);
+    s = finalStage(s, separator, measure);
+    show(s, {El::ss, El::sss});
+    s[El::ss].h += s[El::sss].h;
+    return out;
+}
+
+Resolution finalStage(const Resolution& current, char separator, const Measure& measure)
+{
+    Resolution s = current;
+    showXPrimeBlock(s);
+    const std::string& minusB = s[El::eq7].text;
+    const std::string& root = s[El::r].text;
+    const std::string& twoA = s[El::a3].text;
+
+    s[El::o2].x = s[El::o1].x + 79;
+    setText(s, El::o2, minusB + " + " + root, measure);
+    s[El::o3].x = s[El::o2].x;
+    s[El::o3].w = s[El::o2].w;
+    setText(s, El::o6, integerText(whole(minusB) + whole(root)), measure);
+    s[El::o4].x = s[El::o3].x + 31;
+    setText(s, El::o4, twoA, measure);
+    s[El::o5].x = s[El::o3].x + 96;
+    s[El::o6].x = s[El::o5].x + 28;
+    s[El::o7].x = s[El::o6].x;
+    s[El::o7].w = s[El::o6].w;
+    show(s, {El::x2, El::p1, El::p2, El::p3, El::p5, El::p4, El::ct2, El::p6, El::p7, El::p8, El::p9});
+    setText(s, El::o8, s[El::o4].text, measure);
+    s[El::o8].x = s[El::o7].x + roundedHalf(s[El::o7].w) - 9;
+    const double x1 = static_cast<double>(whole(s[El::o6].text)) / static_cast<double>(whole(s[El::o8].text));
+    setText(s, El::x1, decimalText(x1, separator), measure);
+    s[El::o9].x = s[El::o6].x + 36;
+    s[El::x1].x = s[El::o9].x + 20;
+    s[El::ct1].x = right(s, El::x1) - 11;
+
+    s[El::p1].x = s[El::o1].x;
+    s[El::p2].x = s[El::p1].x + 79;
+    setText(s, El::p2, minusB + " - " + root, measure);
+    s[El::p3].x = s[El::p2].x;
+    s[El::p3].w = s[El::p2].w;
+    setText(s, El::p6, integerText(whole(minusB) - whole(root)), measure);
+    s[El::p4].x = s[El::p3].x + 31;
+    setText(s, El::p4, twoA, measure);
+    s[El::p5].x = s[El::p3].x + 96;
+    s[El::p6].x = s[El::p5].x + 28;
+    s[El::p7].x = s[El::p6].x;
+    s[El::p7].w = s[El::p6].w;
+    setText(s, El::p8, s[El::p4].text, measure);
+    s[El::p8].x = s[El::p7].x + roundedHalf(s[El::p7].w) - 9;
+    const double x2 = static_cast<double>(whole(s[El::p6].text)) / static_cast<double>(whole(s[El::p8].text));
+    setText(s, El::x2, decimalText(x2, separator), measure);
+    s[El::p9].x = s[El::p6].x + 36;
+    s[El::x2].x = s[El::p9].x + 20;
+    s[El::ct2].x = right(s, El::x2) - 11;
+
+    s[El::re].visible = true;
+    const std::string& t1 = s[El::x1].text;
+    const std::string& t2 = s[El::x2].text;
+    setText(s, El::re, t1 != t2 ? "S = {" + t1 + ", " + t2 + "}" : "S = {" + t1 + "}", measure);
+    s[El::re].x = s[El::ultimobotao].x + 140;
+    s[El::re].w = 559;
+    s.copyEnabled = true;
+    s.codigoResultado = 5;
+    return s;
+}
+
+StageResult limpar(const Resolution& current)
+{
+    StageResult out{current, std::nullopt, std::nullopt, {true, true, true}};
+    Resolution& s = out.state;
+    s.fieldsEnabled = true;
+    s.copyBuffer = "0";
+    s.copyEnabled = false;
+    s[El::Button5].enabled = false;
+    s[El::ultimobotao].enabled = false;
+    return out;
+}
+
+StageResult dropEquation(const Resolution& current)
+{
+    StageResult out{current, std::nullopt, std::nullopt, {true, true, false}};
+    out.state.fieldsEnabled = true;
+    out.state[El::Button5].enabled = false;
+    out.state[El::ultimobotao].enabled = false;
+    return out;
+}
+
+std::vector<std::string> copyFinalResult(Resolution& s)
+{
+    std::vector<std::string> copied;
+    if (s.copyBuffer == "Raiz Negativa")
+        copied.push_back(s.copyBuffer);
+    if (s.codigoResultado == 5) {
+        s.copyBuffer = s[El::re].text;
+        copied.push_back(s.copyBuffer);
+    }
+    if (s.codigoResultado == 2)
+        copied.push_back(s.copyBuffer);
+    return copied;
+}
+
+void refreshColours(Resolution& s, std::uint32_t background)
+{
+    s[El::re].w = 559;
+    s[El::re].colour = background == kNavy ? kWhite : kNavy;
+    if (background == kRed)
+        s[El::raiz].colour = kBlack;
+    else if (s[El::raiz].text == "Raiz Negativa")
+        s[El::raiz].colour = kRed;
+}
+
+}  // namespace velmora

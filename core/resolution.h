@@ -1,0 +1,126 @@
+// The resolution field: its elements, the shared values of a resolution and the three stages that
+// fill it ("Calcular !", the two "Próximo Passo  >>" buttons), with "Limpar / Nova Equação" and the
+// copy command. Everything here is a function of the field texts, the display mode and the widths
+// of label texts, measured by the caller in the label's own font.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "message.h"
+
+namespace velmora {
+
+enum class ElementKind {
+    LargeLabel,      // Comic Sans MS 33 px, 46 high
+    SmallLabel,      // Comic Sans MS 27 px, 38 high
+    SolutionLabel,   // large, italic, navy; its width is kept at 559
+    PictureDelta,
+    PicturePlusMinus,
+    PictureRoot,
+    PictureStroke,        // the double stroke, unscaled
+    PictureStrokeScaled,  // the double stroke, scaled to its box
+    Rule,
+    StepButton,
+};
+
+// In drawing order: later elements lie over earlier ones. The field's own hit area lies between
+// `re` and the rest; the two step buttons lie over everything.
+enum class El {
+    re, o8, m6, a2, mais1, raiz1, delta1, eq1, delta2, eq2, delta3, eq3, delta4, eq4, ct, Shape11, Shape12,
+    eq5, sraiz1, eq6, eq7, mais2, raiz2, sraiz2, result, igual1, raiz, d1, m1, m2, m3, m5, m4, m7, p, r,
+    sraiz3, a3, sss, ss, o1, o2, o3, o4, o5, o6, o7, o9, x1, ct1, p1, p8, p2, p3, p4, p5, p6, p7, p9, x2, ct2,
+    Button5, ultimobotao,
+    Count
+};
+constexpr std::size_t kElementCount = static_cast<std::size_t>(El::Count);
+
+struct ElementSpec {
+    El id;
+    const char* name;
+    ElementKind kind;
+    int x, y, w, h;
+    const char* text;  // fixed text, or the initial one
+    const char* hint;
+};
+
+const std::array<ElementSpec, kElementCount>& elementSpecs();
+const ElementSpec& spec(El e);
+
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kRed = 0xFF0000;
+constexpr std::uint32_t kNavy = 0x000080;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+struct ElementState {
+    bool visible = false;
+    bool enabled = true;
+    std::string text;
+    int x = 0, w = 0, h = 0;
+    std::uint32_t colour = kBlack;
+    bool operator==(const ElementState&) const = default;
+};
+
+// Width of `text` in the font of a label of the given kind.
+using Measure = std::function<int(ElementKind, std::string_view)>;
+
+enum class DisplayMode { StepByStep, ShowAll };
+
+struct Resolution {
+    std::array<ElementState, kElementCount> el;
+    std::int32_t valorA = 0, valorB = 0, valorC = 0, valorDelta = 0, bQuadrado = 0, menos4ac = 0;
+    int codigoResultado = 0;  // 0 none yet, 2 irrational root, 5 solution set shown
+    std::string copyBuffer = " ";
+    bool copyEnabled = false;  // "Copiar resultado final"
+    bool fieldsEnabled = true;
+
+    ElementState& operator[](El e) { return el[static_cast<std::size_t>(e)]; }
+    const ElementState& operator[](El e) const { return el[static_cast<std::size_t>(e)]; }
+    bool operator==(const Resolution&) const = default;
+};
+
+// What a stage does to the coefficient fields, after its message box (if any) has closed.
+struct FieldActions {
+    bool emptyFields = false;
+    bool focusA = false;
+    bool captionARed = false;
+};
+
+struct StageResult {
+    Resolution state;                       // what the field shows (while the box is open, if any)
+    std::optional<Message> message;
+    std::optional<Resolution> afterMessage;  // the field once the box has closed
+    FieldActions actions;
+    const Resolution& final() const { return afterMessage ? *afterMessage : state; }
+};
+
+Resolution initialResolution(const Measure& measure);
+
+// "Calcular !" with the three field texts; in show-all mode it runs the other stages too.
+StageResult calcular(const Resolution& current, const std::string& a, const std::string& b, const std::string& c,
+                     DisplayMode mode, char separator, const Measure& measure);
+// The first "Próximo Passo  >>": the formula column. Reads fields a and b again.
+StageResult secondStage(const Resolution& current, const std::string& a, const std::string& b, DisplayMode mode,
+                        char separator, const Measure& measure);
+// The second "Próximo Passo  >>": the roots and the solution set.
+Resolution finalStage(const Resolution& current, char separator, const Measure& measure);
+
+// "Limpar / Nova Equação".
+StageResult limpar(const Resolution& current);
+// What a failed vertex window leaves: fields enabled and emptied, both step buttons disabled.
+StageResult dropEquation(const Resolution& current);
+
+// The texts "Copiar resultado final" puts on the clipboard, in order; the last one stays there.
+std::vector<std::string> copyFinalResult(Resolution& current);
+
+// The refresh tick's part: width and colour of `re`, colour of `raiz`, for a background colour.
+void refreshColours(Resolution& current, std::uint32_t background);
+
+int roundedHalf(int width);
+
+}  // namespace velmora
