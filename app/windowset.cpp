@@ -1,0 +1,80 @@
+#include "windowset.h"
+
+#include <QApplication>
+
+#include "fonts.h"
+#include "pictures.h"
+#include "unitExemplo.h"
+#include "unitMain.h"
+#include "untAjuda1.h"
+#include "untAjuda2.h"
+#include "untCalc.h"
+#include "untComo.h"
+#include "untCoordenada.h"
+#include "untDes.h"
+#include "untGrafico.h"
+#include "untObs.h"
+#include "untOqe.h"
+#include "untSobre.h"
+
+void prepareApplication()
+{
+    Q_INIT_RESOURCE(pictures);
+    Q_INIT_RESOURCE(fonts);
+    QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setWindowIcon(pictures::applicationIcon());
+    fonts::registerEmbedded();
+}
+
+WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
+{
+    main = std::make_unique<Tmain>(desktop, locale);
+    exemplo = std::make_unique<Texemplo>();
+    obs = std::make_unique<Tobs>();
+    grafico = std::make_unique<Tgrafico>();
+    calc = std::make_unique<Tcalc>(desktop, locale);
+    coordenada = std::make_unique<TCoordenada>(desktop, locale, main.get());
+    ajudaVisualizacao = std::make_unique<TajudaVisualizacao>();
+    intro = std::make_unique<Tintro>(desktop);
+    sobre = std::make_unique<Tsobre>(desktop);
+    oqe = std::make_unique<TOqe>();
+    como = std::make_unique<Tcomo>();
+    des = std::make_unique<Tdes>(desktop);
+
+    SecondaryWindows windows;
+    windows.exemplo = exemplo.get();
+    windows.obs = obs.get();
+    windows.calc = calc.get();
+    windows.coordenada = coordenada.get();
+    windows.ajudaVisualizacao = ajudaVisualizacao.get();
+    windows.intro = intro.get();
+    windows.sobre = sobre.get();
+    windows.oqe = oqe.get();
+    windows.como = como.get();
+    windows.des = des.get();
+    main->setWindows(windows);
+
+    Tmain* m = main.get();
+    for (SecondaryWindow* w : std::initializer_list<SecondaryWindow*>{exemplo.get(), obs.get(), grafico.get(), calc.get(),
+                                                                      coordenada.get(), ajudaVisualizacao.get(),
+                                                                      intro.get(), sobre.get(), oqe.get(), como.get(),
+                                                                      des.get()})
+        w->setMainColour([m] { return m->Color(); });
+}
+
+WindowSet::~WindowSet()
+{
+    // The secondary windows go first: the vertex window refers to the main window.
+    des.reset();
+    como.reset();
+    oqe.reset();
+    sobre.reset();
+    intro.reset();
+    ajudaVisualizacao.reset();
+    coordenada.reset();
+    calc.reset();
+    grafico.reset();
+    obs.reset();
+    exemplo.reset();
+    main.reset();
+}

@@ -1,0 +1,41 @@
+// The twelve windows of the program, one instance each, created in a fixed order at start and
+// destroyed when the program ends.
+#pragma once
+
+#include <QLocale>
+#include <memory>
+
+class Desktop;
+class Tmain;
+class Texemplo;
+class Tobs;
+class Tgrafico;
+class Tcalc;
+class TCoordenada;
+class TajudaVisualizacao;
+class Tintro;
+class Tsobre;
+class TOqe;
+class Tcomo;
+class Tdes;
+
+struct WindowSet {
+    WindowSet(Desktop& desktop, const QLocale& locale);
+    ~WindowSet();
+
+    std::unique_ptr<Tmain> main;
+    std::unique_ptr<Texemplo> exemplo;
+    std::unique_ptr<Tobs> obs;
+    std::unique_ptr<Tgrafico> grafico;
+    std::unique_ptr<Tcalc> calc;
+    std::unique_ptr<TCoordenada> coordenada;
+    std::unique_ptr<TajudaVisualizacao> ajudaVisualizacao;
+    std::unique_ptr<Tintro> intro;
+    std::unique_ptr<Tsobre> sobre;
+    std::unique_ptr<TOqe> oqe;
+    std::unique_ptr<Tcomo> como;
+    std::unique_ptr<Tdes> des;
+};
+
+// Application-wide set-up: title, fonts and their substitutes.
+void prepareApplication();

@@ -1,0 +1,1 @@
+// The embedded pictures and faces live in this library's resources.

@@ -1,0 +1,98 @@
+// Grabs the windows as a user sees them into PNG files, on the offscreen platform:
+//   QT_QPA_PLATFORM=offscreen velmora-screenshots FOLDER
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "support.h"
+#include "unitExemplo.h"
+#include "untAjuda1.h"
+#include "untAjuda2.h"
+#include "untCalc.h"
+#include "untComo.h"
+#include "untCoordenada.h"
+#include "untDes.h"
+#include "untObs.h"
+#include "untOqe.h"
+#include "untSobre.h"
+
+namespace {
+
+void type(Program& p, const char* a, const char* b, const char* c)
+{
+    p.main()->Button2Click();
+    QTest::keyClicks(p.find<QLineEdit>("e1"), QString::fromUtf8(a));
+    QTest::keyClicks(p.find<QLineEdit>("e2"), QString::fromUtf8(b));
+    QTest::keyClicks(p.find<QLineEdit>("e3"), QString::fromUtf8(c));
+    p.ticks(3);
+}
+
+void save(QWidget* w, const QDir& out, const QString& name)
+{
+    w->grab().save(out.filePath(name + QStringLiteral(".png")));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    prepareApplication();
+    const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    const QLocale locale = argc > 2 ? QLocale(QString::fromLatin1(argv[2])) : QLocale(QLocale::Portuguese, QLocale::Brazil);
+    Program p(locale);
+    p.start();
+    p.holdTimer();
+    p.ticks(3);
+    save(p.main(), out, QStringLiteral("main"));
+
+    auto* combo = p.find<QComboBox>("ComboBox1");
+    type(p, "1", "-5", "6");
+    p.main()->Button1Click();
+    save(p.main(), out, QStringLiteral("step1"));
+    p.find<QPushButton>("Button5")->click();
+    save(p.main(), out, QStringLiteral("step2"));
+    p.find<QPushButton>("ultimobotao")->click();
+    p.ticks(2);
+    save(p.main(), out, QStringLiteral("step3"));
+
+    combo->setCurrentIndex(1);
+    type(p, "2", "3", "-2");
+    p.main()->Button1Click();
+    p.ticks(2);
+    save(p.main(), out, QStringLiteral("showall"));
+    type(p, "1", "2", "-1");
+    p.main()->Button1Click();
+    p.ticks(2);
+    save(p.main(), out, QStringLiteral("irrational"));
+    type(p, "1", "1", "1");
+    p.main()->Button1Click();
+    p.ticks(2);
+    save(p.main(), out, QStringLiteral("negative"));
+
+    // The secondary windows, each grabbed while it is up.
+    const std::pair<SecondaryWindow*, const char*> windows[] = {
+        {p.windows->intro.get(), "intro"},          {p.windows->obs.get(), "obs"},
+        {p.windows->ajudaVisualizacao.get(), "ajuda"}, {p.windows->exemplo.get(), "exemplo"},
+        {p.windows->oqe.get(), "oqe"},              {p.windows->como.get(), "como"},
+        {p.windows->sobre.get(), "sobre"},          {p.windows->des.get(), "des"},
+        {p.windows->calc.get(), "calc"},
+    };
+    for (const auto& [window, name] : windows) {
+        whenModalShown([&out, name = QString::fromLatin1(name)](QWidget* w) {
+            save(w, out, name);
+            w->close();
+        });
+        window->showModal();
+    }
+    type(p, "1", "-4", "3");
+    whenModalShown([&out](QWidget* w) {
+        save(w, out, QStringLiteral("vertex"));
+        w->close();
+    });
+    p.main()->bcClick();
+    return 0;
+}

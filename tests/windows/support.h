@@ -1,0 +1,123 @@
+// What the window tests share: a desktop that records instead of blocking, and the program's
+// window set with the main window up.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QList>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "desktop.h"
+#include "unitMain.h"
+#include "windowset.h"
+
+struct ShownMessage {
+    velmora::MessageKind kind;
+    QString text;
+    QString owner;  // objectName of the owner window
+};
+
+class RecordingDesktop : public Desktop {
+public:
+    void showMessage(QWidget* owner, velmora::MessageKind kind, const QString& text) override
+    {
+        messages << ShownMessage{kind, text, owner ? owner->objectName() : QString()};
+        if (onMessage)
+            onMessage();
+    }
+    void reportError(QWidget* owner, const QString& text) override
+    {
+        errors << text;
+        (void)owner;
+    }
+    std::optional<QColor> chooseColour(QWidget*, const QColor& initial) override
+    {
+        dialogInitialColours << initial;
+        return nextColour;
+    }
+    void openAddress(const QString& address) override { addresses << address; }
+    void startCalculator() override { ++calculatorStarts; }
+    void setClipboardText(const QString& text) override { clipboard = text; ++clipboardWrites; }
+    std::optional<QString> clipboardText() override { return clipboard; }
+    void endProgram() override
+    {
+        ending_ = true;
+        // Like the real one: every modal window in the way closes.
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    }
+
+    QList<ShownMessage> messages;
+    QStringList errors;
+    QList<QColor> dialogInitialColours;
+    std::optional<QColor> nextColour;  // what the user picks in the colour dialog; nothing is Cancel
+    QStringList addresses;
+    int calculatorStarts = 0;
+    std::optional<QString> clipboard;
+    int clipboardWrites = 0;
+    std::function<void()> onMessage;
+};
+
+// Runs `action` on the next modal window once it is up (within `timeoutMs`).
+inline void whenModalShown(std::function<void(QWidget*)> action, int timeoutMs = 5000)
+{
+    auto* timer = new QTimer;
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if ((modal && modal->isVisible()) || clock->elapsed() > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (modal)
+                action(modal);
+        }
+    });
+    timer->start(5);
+}
+
+inline void closeNextModal()
+{
+    whenModalShown([](QWidget* w) { w->close(); });
+}
+
+// The program as a user finds it: the introduction closed, the main window up and active.
+struct Program {
+    explicit Program(const QLocale& locale = QLocale(QLocale::Portuguese, QLocale::Brazil))
+        : windows(std::make_unique<WindowSet>(desktop, locale))
+    {
+    }
+
+    Tmain* main() const { return windows->main.get(); }
+
+    void start()
+    {
+        closeNextModal();
+        main()->show();
+        QTest::qWaitForWindowExposed(main());
+        main()->activateWindow();
+        QTest::qWaitForWindowActive(main());
+    }
+
+    // Ticks the refresh by hand with the timer stopped, to see each tick's effect.
+    void holdTimer() { main()->Timer1()->stop(); }
+    void ticks(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            main()->Timer1Timer();
+    }
+
+    template <typename T> T* find(const char* name) const
+    {
+        return main()->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    RecordingDesktop desktop;
+    std::unique_ptr<WindowSet> windows;
+};

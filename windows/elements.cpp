@@ -1,0 +1,172 @@
+#include "elements.h"
+
+#include <QBitmap>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+void openPopup(QMenu* popup, QContextMenuEvent* event)
+{
+    event->accept();
+    if (popup)
+        popup->popup(event->globalPos());
+}
+
+}  // namespace
+
+QString labelCaption(const QString& caption)
+{
+    QString text = caption;
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+QPixmap withoutBackground(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    const QImage image = pixmap.toImage();
+    const QColor background = image.pixelColor(0, image.height() - 1);
+    QPixmap out = pixmap;
+    out.setMask(QBitmap::fromImage(image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
+    return out;
+}
+
+Label::Label(QWidget* parent, const QString& text, int height) : QLabel(parent), height_(height)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(false);
+    setText(text);
+}
+
+void Label::setText(const QString& text)
+{
+    QLabel::setText(text);
+    if (!fixedWidth_)
+        resizeToText();
+}
+
+void Label::resizeToText()
+{
+    resize(fontMetrics().horizontalAdvance(text()), height_ > 0 ? height_ : fontMetrics().height());
+}
+
+void Label::setTextColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour);
+    setPalette(p);
+}
+
+QColor Label::textColour() const { return palette().color(QPalette::WindowText); }
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        pressedInside_ = true;
+        emit pressed();
+    }
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint()))
+        emit clicked();
+    pressedInside_ = false;
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        emit doubleClicked();
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMoved();
+}
+
+void Label::contextMenuEvent(QContextMenuEvent* event) { openPopup(popup_, event); }
+
+Picture::Picture(QWidget* parent, const QPixmap& pixmap, Fit fit) : QWidget(parent), pixmap_(pixmap), fit_(fit) {}
+
+void Picture::setPixmap(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (pixmap_.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (fit_ == Fit::Scaled)
+        painter.drawPixmap(rect(), pixmap_);
+    else
+        painter.drawPixmap(0, 0, pixmap_);
+}
+
+void Picture::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton) {
+        pressedInside_ = true;
+        emit pressed();
+    }
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint()))
+        emit clicked();
+    pressedInside_ = false;
+}
+
+void Picture::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void Picture::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMoved();
+}
+
+void Picture::contextMenuEvent(QContextMenuEvent* event) { openPopup(popup_, event); }
+
+Shape::Shape(QWidget* parent, const QColor& fill) : QWidget(parent), fill_(fill) {}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (width() <= 2 || height() <= 2) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    if (fill_.isValid())
+        painter.fillRect(rect(), fill_);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+void Shape::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit pressed();
+}
+
+void Shape::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit mouseMoved();
+}
+
+void Shape::contextMenuEvent(QContextMenuEvent* event) { openPopup(popup_, event); }

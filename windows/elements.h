@@ -1,0 +1,108 @@
+// The plain elements the windows are drawn with: labels that size themselves to their text,
+// pictures (or bare hit areas) and rectangle shapes. Each one takes the pointer events that reach
+// it, so a click on an element without a handler does nothing rather than falling through to the
+// window beneath.
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+class QMenu;
+
+// What an element does with the pointer; signals for the window's named handlers.
+class PointerSink {
+public:
+    void setPopup(QMenu* popup) { popup_ = popup; }
+    QMenu* popup() const { return popup_; }
+
+protected:
+    QMenu* popup_ = nullptr;
+};
+
+class Label : public QLabel, public PointerSink {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent, const QString& text = {}, int height = 0);
+
+    // Sets the text and, unless the label keeps a fixed width, resizes it to the text at once,
+    // so the next line can read the width.
+    void setText(const QString& text);
+    void setFixedTextWidth(bool fixed) { fixedWidth_ = fixed; }
+    void setTextColour(const QColor& colour);
+    QColor textColour() const;
+    void resizeToText();
+
+signals:
+    void clicked();
+    void doubleClicked();
+    void pressed();
+    void mouseMoved();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool fixedWidth_ = false;
+    int height_ = 0;
+    bool pressedInside_ = false;
+};
+
+// A picture drawn unscaled from its top-left corner and cut to its box, or scaled to the box; with
+// no picture it is a bare hit area.
+class Picture : public QWidget, public PointerSink {
+    Q_OBJECT
+public:
+    enum class Fit { Unscaled, Scaled };
+    explicit Picture(QWidget* parent, const QPixmap& pixmap = {}, Fit fit = Fit::Unscaled);
+    void setPixmap(const QPixmap& pixmap);
+    const QPixmap& pixmap() const { return pixmap_; }
+
+signals:
+    void clicked();
+    void pressed();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QPixmap pixmap_;
+    Fit fit_;
+    bool pressedInside_ = false;
+};
+
+// A rectangle with a black one-pixel outline, filled or not; one or two pixels thin it is a rule.
+class Shape : public QWidget, public PointerSink {
+    Q_OBJECT
+public:
+    explicit Shape(QWidget* parent, const QColor& fill = QColor());
+
+signals:
+    void pressed();
+    void mouseMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QColor fill_;
+};
+
+// "&&" in a caption shows one "&"; labels here have no accelerators.
+QString labelCaption(const QString& caption);
+
+// A picture whose flat background, the colour of its bottom-left pixel, is not painted.
+QPixmap withoutBackground(const QPixmap& pixmap);

@@ -1,0 +1,52 @@
+#include "fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace fonts {
+
+void registerEmbedded()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QStringList comicFamilies;
+    QStringList sansFamilies;
+    for (const char* file : {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf",
+                             ":/fonts/ComicNeue-Italic.otf", ":/fonts/ComicNeue-BoldItalic.otf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0)
+            comicFamilies << QFontDatabase::applicationFontFamilies(id);
+    }
+    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        if (id >= 0)
+            sansFamilies << QFontDatabase::applicationFontFamilies(id);
+    }
+    comicFamilies.removeDuplicates();
+    sansFamilies.removeDuplicates();
+    if (!comicFamilies.isEmpty())
+        QFont::insertSubstitutions(QString::fromLatin1(kComic), comicFamilies);
+    if (!sansFamilies.isEmpty())
+        QFont::insertSubstitutions(QString::fromLatin1(kSans), sansFamilies);
+}
+
+QFont comic(int pixels, bool bold, bool italic)
+{
+    QFont font(QString::fromLatin1(kComic));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont sans(int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(kSans));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace fonts

@@ -1,0 +1,77 @@
+#include "helpwindow.h"
+
+#include <QPushButton>
+
+#include "desktop.h"
+#include "elements.h"
+#include "pictures.h"
+
+void HelpWindow::build(std::initializer_list<HelpRow> rows)
+{
+    QList<QPushButton*> buttons;
+    for (const HelpRow& row : rows) {
+        const QString text = QString::fromUtf8(row.text);
+        QWidget* widget = nullptr;
+        QFont font = this->font();
+        if (row.face)
+            font.setFamily(QString::fromLatin1(row.face));
+        if (row.pixels > 0)
+            font.setPixelSize(row.pixels);
+        switch (row.kind) {
+        case HelpKind::Text:
+        case HelpKind::Bold:
+        case HelpKind::Underlined:
+        case HelpKind::Link: {
+            auto* label = new Label(this);
+            font.setBold(row.kind == HelpKind::Bold);
+            font.setUnderline(row.kind == HelpKind::Underlined || row.kind == HelpKind::Link);
+            label->setFont(font);
+            label->setText(labelCaption(text));
+            if (row.kind == HelpKind::Link) {
+                label->setTextColour(Qt::blue);
+                label->setCursor(Qt::PointingHandCursor);
+            }
+            label->move(row.x, row.y);
+            widget = label;
+            break;
+        }
+        case HelpKind::Line:
+            widget = new Shape(this);
+            widget->setGeometry(row.x, row.y, row.w, 1);
+            break;
+        case HelpKind::Frame:
+            widget = new Shape(this);
+            widget->setGeometry(row.x, row.y, row.w, row.h);
+            break;
+        case HelpKind::Picture:
+        case HelpKind::TransparentPicture: {
+            QPixmap pixmap = pictures::load(text);
+            if (row.kind == HelpKind::TransparentPicture)
+                pixmap = withoutBackground(pixmap);
+            widget = new Picture(this, pixmap);
+            widget->setGeometry(row.x, row.y, row.w, row.h);
+            break;
+        }
+        case HelpKind::Button: {
+            auto* button = new QPushButton(text, this);
+            button->setFont(font);
+            button->setGeometry(row.x, row.y, row.w, row.h);
+            button->setCursor(Qt::PointingHandCursor);
+            connect(button, &QPushButton::clicked, this, &QDialog::accept);
+            buttons << button;
+            widget = button;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(row.name));
+        elements_.insert(widget->objectName(), widget);
+    }
+    for (QPushButton* button : buttons)
+        button->raise();
+}
+
+void HelpWindow::connectWebLink(Desktop& desktop)
+{
+    auto* link = static_cast<Label*>(element(QStringLiteral("Label11")));
+    connect(link, &Label::clicked, this, [link, &desktop] { desktop.openAddress(link->text()); });
+}

@@ -1,0 +1,36 @@
+// The explanatory windows are tables of texts, lines, frames, pictures and buttons; this builds
+// them in table order, later rows over earlier ones and buttons over everything.
+#pragma once
+
+#include <QHash>
+
+#include "secondary.h"
+
+class Desktop;
+class QPushButton;
+
+enum class HelpKind { Text, Bold, Underlined, Link, Line, Frame, Picture, TransparentPicture, Button };
+
+struct HelpRow {
+    const char* name;
+    HelpKind kind;
+    int x, y, w, h;     // w and h: lines, frames, pictures and buttons only
+    const char* text;   // the caption, or the picture's file
+    int pixels = 0;     // the text's own size; 0 for the window's font
+    const char* face = nullptr;  // the text's own face; null for the window's
+};
+
+class HelpWindow : public SecondaryWindow {
+    Q_OBJECT
+public:
+    using SecondaryWindow::SecondaryWindow;
+
+    QWidget* element(const QString& name) const { return elements_.value(name); }
+
+protected:
+    void build(std::initializer_list<HelpRow> rows);
+    // The label "Label11" opens the developer's web site.
+    void connectWebLink(Desktop& desktop);
+    // Every push button of the window closes it.
+    QHash<QString, QWidget*> elements_;
+};

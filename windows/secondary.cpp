@@ -1,0 +1,44 @@
+#include "secondary.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& caption, QSize client, const QFont& font,
+                                 const QColor& background, Background rule)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      rule_(rule)
+{
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setFixedSize(client);
+    setFont(font);
+    setModal(true);
+    setSizeGripEnabled(false);
+    setAutoFillBackground(true);
+    setBackgroundColour(background);
+}
+
+void SecondaryWindow::setBackgroundColour(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+QColor SecondaryWindow::backgroundColour() const { return palette().color(QPalette::Window); }
+
+int SecondaryWindow::showModal()
+{
+    if (rule_ == Background::FollowsMain && mainColour_)
+        setBackgroundColour(mainColour_());
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+    formShow();
+    return exec();
+}

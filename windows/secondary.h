@@ -1,0 +1,34 @@
+// What the secondary windows share: shown modally and hidden, not destroyed, when closed; centred
+// on the screen the first time, then where the user left them; and, for most of them, the main
+// window's background colour taken each time they are shown.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    enum class Background { FollowsMain, Own };
+
+    SecondaryWindow(const QString& objectName, const QString& caption, QSize client, const QFont& font,
+                    const QColor& background, Background rule);
+
+    // The main window's current background colour, read on every showing.
+    void setMainColour(std::function<QColor()> mainColour) { mainColour_ = std::move(mainColour); }
+
+    // Shows the window modally and returns once it is closed.
+    int showModal();
+
+    void setBackgroundColour(const QColor& colour);
+    QColor backgroundColour() const;
+
+protected:
+    // Runs before the window becomes visible, after the background rule.
+    virtual void formShow() {}
+
+private:
+    std::function<QColor()> mainColour_;
+    Background rule_;
+    bool shownBefore_ = false;
+};

@@ -1,0 +1,22 @@
+// The main window's status bar: panels with centred text, lying on the scrollable surface.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class StatusBar : public QWidget {
+    Q_OBJECT
+public:
+    StatusBar(QWidget* parent, QList<int> panelEdges, QStringList texts);
+    QString panelText(int panel) const { return texts_.value(panel); }
+    void setPanelText(int panel, const QString& text);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QList<int> edges_;  // left edge of each panel after the first
+    QStringList texts_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "helpwindow.h"
+
+// "Exemplo de Resolução": a worked example; Enter closes it wherever the focus is.
+class Texemplo : public HelpWindow {
+    Q_OBJECT
+public:
+    Texemplo();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,145 @@
+// The main window: the coefficient fields, the resolution field, the utilities and options, the
+// menus, and the refresh tick that keeps title, status bar and commands current.
+#pragma once
+
+#include <QHash>
+#include <QLocale>
+#include <QMainWindow>
+#include <QString>
+#include <array>
+
+#include "refresh.h"
+#include "resolution.h"
+
+class Desktop;
+class Label;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class SecondaryWindow;
+class StatusBar;
+class TCoordenada;
+
+// The windows the main window's commands open.
+struct SecondaryWindows {
+    SecondaryWindow* exemplo = nullptr;
+    SecondaryWindow* obs = nullptr;
+    SecondaryWindow* calc = nullptr;
+    TCoordenada* coordenada = nullptr;
+    SecondaryWindow* ajudaVisualizacao = nullptr;
+    SecondaryWindow* intro = nullptr;
+    SecondaryWindow* sobre = nullptr;
+    SecondaryWindow* oqe = nullptr;
+    SecondaryWindow* como = nullptr;
+    SecondaryWindow* des = nullptr;
+};
+
+class Tmain : public QMainWindow {
+    Q_OBJECT
+public:
+    Tmain(Desktop& desktop, const QLocale& locale);
+    ~Tmain() override;
+
+    void setWindows(const SecondaryWindows& windows) { windows_ = windows; }
+
+    // The background colour of the window, which the resolution field shows.
+    QColor Color() const;
+    void setColor(const QColor& colour);
+    QString equationText() const;
+    QTimer* Timer1() const { return timer_; }
+    const velmora::Resolution& resolution() const { return res_; }
+    std::int32_t valorA() const { return res_.valorA; }
+
+    // Commands, named after the element and event that first raise them.
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void Button5Click();
+    void ultimobotaoClick();
+    void Button6Click();
+    void Button7Click();
+    void Button10Click();
+    void Button11Click();
+    void bcClick();
+    void ComboBox1DblClick();
+    void RegrasObservaes1Click();
+    void SobreaCalculadora1Click();
+    void OqueBhaskara1Click();
+    void Comocalcular1Click();
+    void Label11Click();
+    void Label13Click();
+    void Copiarresultadofinal1Click();
+    void Timer1Timer();
+
+    // The coefficient fields' edit commands ("Excluir", "Cortar", "Copiar", "Colar"); field 0 is a.
+    void deleteField(int field);
+    void cutField(int field);
+    void copyField(int field);
+    void pasteField(int field);
+
+    // A failed vertex window drops the equation: fields enabled and emptied, steps disabled.
+    void dropEquation();
+
+protected:
+    void setVisible(bool visible) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildSurface();
+    void buildResolutionField();
+    void buildMenus();
+    void connectHandlers();
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)());
+    QMenu* popup(const char* name);
+
+    void formShow();
+    void applyStage(const velmora::StageResult& result);
+    void applyResolution(const velmora::Resolution& state);
+    void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
+    velmora::DisplayMode displayMode() const;
+    int measure(velmora::ElementKind kind, std::string_view text) const;
+
+    void captionHighlight(int field);
+    void captionReset();
+    void hoverHighlight(QPushButton* button);
+    void hoverReset();
+    bool fieldKeyPress(int field, QKeyEvent* event);
+    bool formKeyDown(QKeyEvent* event);
+    QString clockText() const;
+
+    template <typename T> T* element(const char* name) const;
+
+    Desktop& desktop_;
+    QLocale locale_;
+    char separator_;
+    SecondaryWindows windows_;
+
+    QWidget* surface_ = nullptr;
+    QHash<QString, QWidget*> elements_;
+    std::array<QLineEdit*, 3> fields_{};
+    std::array<Label*, 3> captions_{};
+    QPushButton* button1_ = nullptr;
+    QPushButton* button2_ = nullptr;
+    QPushButton* button3_ = nullptr;
+    QPushButton* bc_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    Label* equacao_ = nullptr;
+    StatusBar* statusBar_ = nullptr;
+    QLineEdit* edit1_ = nullptr;
+    std::array<QWidget*, velmora::kElementCount> field_{};
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> popups_;
+    QTimer* timer_ = nullptr;
+
+    velmora::Resolution res_;
+    velmora::Resolution shown_;
+    velmora::RefreshState refresh_;
+    std::array<QString, 3> lastTexts_;
+    std::array<std::string, 3> fieldTexts_;
+    QColor lastChosenColour_ = Qt::white;
+    bool formShown_ = false;
+};

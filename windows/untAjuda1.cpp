@@ -1,0 +1,30 @@
+#include "untAjuda1.h"
+
+#include <QApplication>
+
+#include "fonts.h"
+
+TajudaVisualizacao::TajudaVisualizacao()
+    : HelpWindow(QStringLiteral("ajudaVisualizacao"), QStringLiteral("Modo de Visualização - Ajuda"), QSize(602, 255),
+                 fonts::comic(11), QApplication::palette().color(QPalette::Button), Background::FollowsMain)
+{
+    build({
+        {"Label1", HelpKind::Bold, 8, 8, 0, 0, "Mostrar passo a passo"},
+        {"Label2", HelpKind::Text, 16, 32, 0, 0,
+         "A resolução para resolver uma equação de 2º grau na forma de Bhaskara, contém \"etapas\" onde na opção mostrar "},
+        {"Label3", HelpKind::Text, 8, 48, 0, 0,
+         "passo a passo, o usuário tem direito de aprender como funciona cada etapa do cálculo, o qual o primeiro passo é"},
+        {"Label4", HelpKind::Text, 8, 64, 0, 0,
+         "achar o Delta, em seguida resolver a equação da fórmula de Bhaskara, e finalmente encontrar o Resultado de X' e"},
+        {"Label5", HelpKind::Text, 8, 80, 0, 0, "X\" dando como resultado final: S={X', X\"}."},
+        {"Shape1", HelpKind::Line, -8, 106, 673, 1, ""},
+        {"Label6", HelpKind::Bold, 8, 120, 0, 0, "Mostrar tudo"},
+        {"Label7", HelpKind::Text, 16, 144, 0, 0,
+         "Os passos, as etapas, cada fórmula, está de acordo com a resolução acima, porém não necessita ficar clicando em"},
+        {"Label8", HelpKind::Text, 8, 160, 0, 0,
+         "\"passar para o próximo passo\", esta opção de mostrar tudo, calcula toda a resolução de forma mais prática, seguindo"},
+        {"Label9", HelpKind::Text, 8, 176, 0, 0, "passo a passo porém mostrando todos os passos de uma vez."},
+        {"Shape2", HelpKind::Line, 0, 205, 602, 1, ""},
+        {"Button1", HelpKind::Button, 248, 224, 105, 25, "Fechar Ajuda"},
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "helpwindow.h"
+
+// "Modo de Visualização - Ajuda": the two display modes.
+class TajudaVisualizacao : public HelpWindow {
+    Q_OBJECT
+public:
+    TajudaVisualizacao();
+};

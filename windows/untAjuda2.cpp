@@ -1,0 +1,107 @@
+#include "untAjuda2.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPushButton>
+
+#include "desktop.h"
+#include "elements.h"
+#include "fonts.h"
+#include "pictures.h"
+
+Tintro::Tintro(Desktop& desktop)
+    : HelpWindow(QStringLiteral("intro"), QStringLiteral("Introdução"), QSize(817, 345), fonts::comic(11),
+                 QApplication::palette().color(QPalette::Button), Background::FollowsMain),
+      desktop_(desktop)
+{
+    setWindowIcon(pictures::applicationIcon());
+    build({
+        {"Label1", HelpKind::Bold, 8, 1, 0, 0, "Introdução"},
+        {"Label2", HelpKind::Text, 16, 24, 0, 0,
+         "Esta calculadora funciona basicamente resolucionando uma equação de 2º Grau resolvida pelo fórmula de "
+         "Bhaskara, mostrando passo a passo como resolver"},
+        {"Label3", HelpKind::Text, 8, 40, 0, 0, "a equação."},
+        {"Shape1", HelpKind::Line, -1, 57, 822, 1, ""},
+        {"Label4", HelpKind::Bold, 8, 65, 0, 0, "Valores"},
+        {"Label5", HelpKind::Text, 16, 88, 0, 0,
+         "Os valores de a,b e c são pertencentes á equação de 2º Grau. ou seja, o valor de a, sempre está junto, "
+         "ligado, ao \" x² \", o valor de b sempre está ao lado do \"x\""},
+        {"Label6", HelpKind::Text, 8, 104, 0, 0,
+         ", e, o valor de c sempre está sozinho, o valor de b e c, podem ser números negativos, e podem ser zeros, já o "
+         "valor de a, não pode ser negativo e não pode ser 0"},
+        {"Label7", HelpKind::Text, 8, 120, 0, 0, "(zero). Veja na figura abaixo:"},
+        {"Image1", HelpKind::TransparentPicture, 256, 144, 305, 65, "coefficients.png"},
+        {"Shape2", HelpKind::Line, 1, 216, 822, 1, ""},
+        {"Label8", HelpKind::Bold, 8, 217, 0, 0, "Observações"},
+        {"Label9", HelpKind::Text, 16, 240, 0, 0,
+         "A Velmora projetada e desenvolvida por Dalvenor, não aceita números fracionários e decimais, isto é, as "
+         "caixas de texto onde"},
+        {"Label10", HelpKind::Text, 8, 256, 0, 0,
+         "são digitados os valores de a,b e c não permitem caracteres, pontos(.), vírgulas(,), barras(/), etc. A "
+         "Velmora contém utilitários: uma simples"},
+        {"Label11", HelpKind::Text, 8, 272, 0, 0,
+         "calculadora e as Coordenadas do Vértice o qual após o usuário digitar os valores de a,b e c esta função "
+         "estará liberada para calcular a fórmula o qual pertence."},
+        {"Shape3", HelpKind::Line, -7, 303, 822, 1, ""},
+        {"Button1", HelpKind::Button, 256, 312, 297, 25, "Fechar Introdução"},
+    });
+    button_ = static_cast<QPushButton*>(element(QStringLiteral("Button1")));
+    button_->setDefault(true);
+    button_->setMouseTracking(true);
+    button_->installEventFilter(this);
+    setMouseTracking(true);
+    for (const char* name : {"Label9", "Label10", "Label11"}) {
+        auto* label = static_cast<Label*>(element(QString::fromLatin1(name)));
+        label->setMouseTracking(true);
+        connect(label, &Label::mouseMoved, this, [this] { buttonHighlight(false); });
+    }
+
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* close = popup_->addAction(QStringLiteral("Fechar Introdução"));
+    close->setObjectName(QStringLiteral("FecharIntroduo1"));
+    connect(close, &QAction::triggered, this, &QDialog::accept);
+    popup_->addSeparator()->setObjectName(QStringLiteral("N1"));
+    QAction* all = popup_->addAction(QStringLiteral("Fechar Tudo"));
+    all->setObjectName(QStringLiteral("FecharAplicao1"));
+    connect(all, &QAction::triggered, this, &Tintro::FecharAplicao1Click);
+    // Right-clicking anywhere in the window opens the popup, labels and pictures included.
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
+                             "Label10", "Label11", "Image1", "Shape1", "Shape2", "Shape3"})
+        dynamic_cast<PointerSink*>(element(QString::fromLatin1(name)))->setPopup(popup_);
+}
+
+void Tintro::FecharAplicao1Click()
+{
+    reject();
+    desktop_.endProgram();
+}
+
+void Tintro::contextMenuEvent(QContextMenuEvent* event)
+{
+    popup_->popup(event->globalPos());
+}
+
+void Tintro::buttonHighlight(bool on)
+{
+    QFont f = button_->font();
+    if (f.bold() == on && f.pixelSize() == (on ? 13 : 11))
+        return;
+    f.setBold(on);
+    f.setPixelSize(on ? 13 : 11);
+    button_->setFont(f);
+}
+
+void Tintro::mouseMoveEvent(QMouseEvent* event)
+{
+    buttonHighlight(false);
+    HelpWindow::mouseMoveEvent(event);
+}
+
+bool Tintro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == button_ && event->type() == QEvent::MouseMove)
+        buttonHighlight(true);
+    return HelpWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "helpwindow.h"
+
+class Desktop;
+class QMenu;
+class QPushButton;
+
+// "Introdução": shown at every start, before the main window.
+class Tintro : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit Tintro(Desktop& desktop);
+    QMenu* popupMenu() const { return popup_; }
+    void FecharAplicao1Click();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buttonHighlight(bool on);
+
+    Desktop& desktop_;
+    QMenu* popup_ = nullptr;
+    QPushButton* button_ = nullptr;
+};

@@ -1,0 +1,205 @@
+#include "untCalc.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "desktop.h"
+#include "elements.h"
+#include "fonts.h"
+
+namespace {
+
+constexpr int kMenuHeight = 21;
+
+struct Key {
+    const char* name;
+    int x, y, w, h;
+    const char* caption;
+    int px;  // character height; 0 for the window's font
+    bool bold;
+};
+
+// In tab order: "=" first.
+const Key kKeys[] = {
+    {"Button13", 5, 226, 145, 31, "=", 0, false},    {"Button1", 5, 32, 49, 50, "9", 0, false},
+    {"Button2", 53, 32, 49, 50, "8", 0, false},      {"Button3", 101, 32, 49, 50, "7", 0, false},
+    {"Button4", 5, 80, 49, 50, "6", 0, false},       {"Button5", 53, 80, 49, 50, "5", 0, false},
+    {"Button6", 101, 80, 49, 50, "4", 0, false},     {"Button7", 5, 128, 49, 50, "3", 0, false},
+    {"Button8", 53, 128, 49, 50, "2", 0, false},     {"Button9", 101, 128, 49, 50, "1", 0, false},
+    {"Button10", 5, 176, 49, 50, "0", 0, false},     {"Button11", 53, 176, 49, 50, "CE", 0, false},
+    {"Button12", 101, 176, 49, 50, ".", 0, false},   {"Button14", 157, 225, 84, 32, "Fechar", 0, false},
+    {"Button15", 157, 29, 44, 36, "+", 11, true},    {"Button16", 200, 65, 43, 42, "-", 27, false},
+    {"Button17", 157, 107, 42, 36, "x", 13, true},   {"Button18", 198, 144, 44, 39, "/", 11, true},
+    {"Button19", 157, 184, 41, 34, "V¯¯", 11, true},
+};
+
+}  // namespace
+
+Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
+    : SecondaryWindow(QStringLiteral("calc"), QStringLiteral("Calculadora Tradicional"), QSize(245, 260 + kMenuHeight),
+                      fonts::sans(11), QApplication::palette().color(QPalette::Button), Background::FollowsMain),
+      desktop_(desktop),
+      calc_([&locale] {
+          const QString point = locale.decimalPoint();
+          return point.isEmpty() || point.at(0).toLatin1() == 0 ? ',' : point.at(0).toLatin1();
+      }())
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setGeometry(0, 0, 245, kMenuHeight);
+    QMenu* menu = bar->addMenu(QStringLiteral("Calculadora"));
+    menu->setObjectName(QStringLiteral("Mais1"));
+    QAction* doWindows = menu->addAction(QStringLiteral("Do Windows"));
+    doWindows->setObjectName(QStringLiteral("DoWindows1"));
+    connect(doWindows, &QAction::triggered, this, &Tcalc::DoWindows1Click);
+    menu->addSeparator()->setObjectName(QStringLiteral("V1"));
+    QAction* fechar = menu->addAction(QStringLiteral("Fechar"));
+    fechar->setObjectName(QStringLiteral("Fechar1"));
+    connect(fechar, &QAction::triggered, this, &QDialog::reject);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(0, kMenuHeight, 245, 260);
+
+    auto* frame = new Shape(client, Qt::white);
+    frame->setObjectName(QStringLiteral("Shape1"));
+    frame->setGeometry(3, 5, 238, 19);
+    display_ = new Label(client);
+    display_->setObjectName(QStringLiteral("display"));
+    display_->setFont(fonts::sans(11, true));
+
+    QWidget* previous = nullptr;
+    for (const Key& key : kKeys) {
+        auto* button = new QPushButton(QString::fromUtf8(key.caption), client);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setGeometry(key.x, key.y, key.w, key.h);
+        if (key.px > 0)
+            button->setFont(fonts::sans(key.px, key.bold));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        buttons_.insert(button->objectName(), button);
+        if (previous)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+    buttons_.value(QStringLiteral("Button13"))->setDefault(true);
+
+    const char digits[] = "9876543210";
+    for (int i = 0; i < 10; ++i)
+        connect(buttons_.value(QStringLiteral("Button%1").arg(i + 1)), &QPushButton::clicked, this,
+                [this, d = digits[i]] { digitClick(d); });
+    connect(buttons_.value(QStringLiteral("Button11")), &QPushButton::clicked, this, &Tcalc::Button11Click);
+    connect(buttons_.value(QStringLiteral("Button12")), &QPushButton::clicked, this, &Tcalc::Button12Click);
+    connect(buttons_.value(QStringLiteral("Button13")), &QPushButton::clicked, this, &Tcalc::Button13Click);
+    connect(buttons_.value(QStringLiteral("Button14")), &QPushButton::clicked, this, &QDialog::reject);
+    const char ops[] = "+-x/";
+    for (int i = 0; i < 4; ++i)
+        connect(buttons_.value(QStringLiteral("Button%1").arg(15 + i)), &QPushButton::clicked, this,
+                [this, op = ops[i]] { operationClick(op); });
+    connect(buttons_.value(QStringLiteral("Button19")), &QPushButton::clicked, this, &Tcalc::Button19Click);
+
+    refreshDisplay();
+    qApp->installEventFilter(this);
+}
+
+Tcalc::~Tcalc()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+QString Tcalc::displayText() const { return display_->text(); }
+
+void Tcalc::refreshDisplay()
+{
+    display_->setText(QString::fromStdString(calc_.display()));
+    // Right-aligned at 238: a longer text grows to the left.
+    display_->move(238 - display_->width(), 8);
+}
+
+void Tcalc::formShow()
+{
+    calc_.show();
+    refreshDisplay();
+    if (firstShow_) {
+        firstShow_ = false;
+        buttons_.value(QStringLiteral("Button13"))->setFocus();
+    }
+}
+
+void Tcalc::present(const velmora::Calculator::Outcome& outcome)
+{
+    refreshDisplay();
+    if (outcome.message)
+        desktop_.showMessage(this, outcome.message->kind, QString::fromStdString(outcome.message->text));
+    if (outcome.applicationError)
+        desktop_.reportError(this, QString::fromStdString(*outcome.applicationError));
+}
+
+void Tcalc::digitClick(char digit)
+{
+    calc_.digit(digit);
+    refreshDisplay();
+}
+
+void Tcalc::Button11Click()
+{
+    calc_.clearEntry();
+    refreshDisplay();
+}
+
+void Tcalc::Button12Click()
+{
+    calc_.point();
+    refreshDisplay();
+}
+
+void Tcalc::operationClick(char op) { present(calc_.operation(op)); }
+void Tcalc::Button13Click() { present(calc_.equals()); }
+void Tcalc::Button19Click() { present(calc_.squareRoot()); }
+void Tcalc::DoWindows1Click() { desktop_.startCalculator(); }
+
+bool Tcalc::formKeyPress(QKeyEvent* event)
+{
+    auto press = [this](const char* name) {
+        buttons_.value(QString::fromLatin1(name))->click();
+        return true;
+    };
+    switch (event->key()) {
+    case Qt::Key_Delete: return press("Button11");
+    case Qt::Key_Escape: return press("Button14");
+    case Qt::Key_Insert: return press("Button19");
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return press("Button13");
+    default: break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const QChar c = text.at(0);
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+        digitClick(c.toLatin1());
+        return true;
+    }
+    switch (c.toLatin1()) {
+    case ',':
+    case '.': return press("Button12");
+    case '=': return press("Button13");
+    case '+': return press("Button15");
+    case '-': return press("Button16");
+    case '*': return press("Button17");
+    case '/': return press("Button18");
+    default: return false;
+    }
+}
+
+// The window sees every key before its controls.
+bool Tcalc::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return formKeyPress(static_cast<QKeyEvent*>(event));
+    return SecondaryWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,44 @@
+// "Calculadora Tradicional": one operation on two numbers at a time, and a square root.
+#pragma once
+
+#include <QHash>
+#include <QLocale>
+
+#include "calculator.h"
+#include "secondary.h"
+
+class Desktop;
+class Label;
+class QPushButton;
+
+class Tcalc : public SecondaryWindow {
+    Q_OBJECT
+public:
+    Tcalc(Desktop& desktop, const QLocale& locale);
+    ~Tcalc() override;
+
+    const velmora::Calculator& state() const { return calc_; }
+    QString displayText() const;
+
+protected:
+    void formShow() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void digitClick(char digit);
+    void Button11Click();  // CE
+    void Button12Click();  // point
+    void operationClick(char op);
+    void Button13Click();  // =
+    void Button19Click();  // square root
+    void DoWindows1Click();
+    void present(const velmora::Calculator::Outcome& outcome);
+    void refreshDisplay();
+    bool formKeyPress(QKeyEvent* event);
+
+    Desktop& desktop_;
+    velmora::Calculator calc_;
+    Label* display_ = nullptr;
+    QHash<QString, QPushButton*> buttons_;
+    bool firstShow_ = true;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "helpwindow.h"
+
+// "Como chegar na fórmula de resolução da equação de 2º ?": the derivation.
+class Tcomo : public HelpWindow {
+    Q_OBJECT
+public:
+    Tcomo();
+};

@@ -1,0 +1,219 @@
+#include "untCoordenada.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include "desktop.h"
+#include "elements.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "unitMain.h"
+#include "vertex.h"
+
+namespace {
+
+enum class Kind { Big, Small, SmallBold, Equation, Line };
+
+struct Row {
+    const char* name;
+    Kind kind;
+    int x, y, w, h;
+    const char* text;
+    const char* hint;
+};
+
+const Row kRows[] = {
+    {"equacao", Kind::Equation, 276, 8, 262, 23, "ax²  +  bx  +  c = 0", "Equação de 2º Grau"},
+    {"Shape1", Kind::Line, 0, 40, 814, 1, "", ""},
+    {"Label2", Kind::SmallBold, 8, 48, 0, 0, "Coordenada X do Vértice", ""},
+    {"Label1", Kind::Small, 16, 68, 0, 0,
+     "A coordenada x do vértice da parábola pode ser determinada por             , portanto...", ""},
+    {"Label4", Kind::SmallBold, 352, 67, 0, 0, "x=-b", ""},
+    {"Shape2", Kind::Line, 367, 83, 12, 1, "", ""},
+    {"Label3", Kind::SmallBold, 367, 85, 0, 0, "2a", ""},
+    {"eq1", Kind::Big, 9, 95, 0, 0, "X = ", ""},
+    {"eq2", Kind::Big, 81, 95, 0, 0, "-b", ""},
+    {"s1", Kind::Line, 82, 138, 41, 2, "", ""},
+    {"eq3", Kind::Big, 87, 141, 0, 0, "2a", ""},
+    {"i1", Kind::Big, 127, 109, 0, 0, "=", ""},
+    {"o1", Kind::Big, 153, 95, 0, 0, "-b", ""},
+    {"s2", Kind::Line, 154, 138, 41, 2, "", ""},
+    {"o2", Kind::Big, 157, 141, 0, 0, "2a", ""},
+    {"i2", Kind::Big, 199, 109, 0, 0, "=", ""},
+    {"r1", Kind::Big, 225, 107, 0, 0, "0", "Valor do X"},
+    {"Shape3", Kind::Line, -1, 192, 814, 1, "", ""},
+    {"Label5", Kind::SmallBold, 8, 200, 0, 0, "Coordenada Y do Vértice", ""},
+    {"Label6", Kind::Small, 16, 220, 0, 0,
+     "Substituir o valor obtido da coordenada x e determinar o valor da coordenada y.", ""},
+    {"Label7", Kind::Big, 9, 252, 0, 0, "Y = ", ""},
+    {"r2", Kind::Big, 73, 253, 0, 0, "0", "Valor do Y"},
+    {"Shape4", Kind::Line, -1, 312, 814, 1, "", ""},
+    {"Label9", Kind::SmallBold, 8, 320, 0, 0, "Coordenadas do Vértice", ""},
+    {"v", Kind::Big, 9, 356, 0, 0, "0", "Coordenadas do Vértice"},
+};
+
+QFont big() { return fonts::comic(33); }
+
+}  // namespace
+
+TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale, Tmain* main)
+    : SecondaryWindow(QStringLiteral("Coordenada"), QStringLiteral("Coordenadas do Vértice"), QSize(813, 460),
+                      fonts::sans(11), QApplication::palette().color(QPalette::Button), Background::FollowsMain),
+      desktop_(desktop), main_(main)
+{
+    const QString point = locale.decimalPoint();
+    separator_ = point.isEmpty() || point.at(0).toLatin1() == 0 ? ',' : point.at(0).toLatin1();
+    setMouseTracking(true);
+
+    for (const Row& row : kRows) {
+        QWidget* widget = nullptr;
+        if (row.kind == Kind::Line) {
+            widget = new Shape(this);
+            widget->setGeometry(row.x, row.y, row.w, row.h);
+        } else {
+            auto* l = new Label(this);
+            switch (row.kind) {
+            case Kind::Big: l->setFont(big()); break;
+            case Kind::Small: l->setFont(fonts::comic(11)); break;
+            case Kind::SmallBold: l->setFont(fonts::comic(11, true)); break;
+            default: l->setFont(fonts::comic(16, true)); break;
+            }
+            if (row.kind == Kind::Equation) {
+                l->setFixedTextWidth(true);
+                l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+                l->setGeometry(row.x, row.y, row.w, row.h);
+            }
+            l->setText(QString::fromUtf8(row.text));
+            l->move(row.x, row.y);
+            widget = l;
+        }
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (*row.hint)
+            widget->setToolTip(QString::fromUtf8(row.hint));
+        elements_.insert(widget->objectName(), widget);
+    }
+
+    fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
+    fechar_->setObjectName(QStringLiteral("BitBtn1"));
+    fechar_->setGeometry(280, 424, 257, 25);
+    fechar_->setFont(fonts::comic(11));
+    fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
+    fechar_->setIconSize(QSize(18, 18));
+    fechar_->setCursor(Qt::PointingHandCursor);
+    fechar_->setDefault(true);
+    fechar_->setMouseTracking(true);
+    fechar_->installEventFilter(this);
+    connect(fechar_, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);
+
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1);
+    connect(timer_, &QTimer::timeout, this, &TCoordenada::Timer1Timer);
+    timer_->start();
+}
+
+Label* TCoordenada::label(const char* name) const
+{
+    return static_cast<Label*>(elements_.value(QString::fromLatin1(name)));
+}
+
+void TCoordenada::place(const char* name, const QString& text, int x)
+{
+    Label* l = label(name);
+    l->setText(text);
+    l->move(x, l->y());
+}
+
+void TCoordenada::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    coefA_ = a;
+    coefB_ = b;
+    coefC_ = c;
+    showModal();
+}
+
+void TCoordenada::formShow()
+{
+    Label* equacao = label("equacao");
+    equacao->setText(main_ ? main_->equationText() : QString());
+    equacao->resize(262, equacao->height());
+
+    const QFontMetrics metrics(big());
+    const velmora::VertexView view = velmora::vertexView(
+        coefA_, coefB_, coefC_, separator_,
+        [&metrics](std::string_view t) { return metrics.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size()))); });
+    const auto text = [](const velmora::VertexLabel& l) { return QString::fromStdString(l.text); };
+    place("eq2", text(view.eq2), view.eq2.x);
+    place("eq3", text(view.eq3), view.eq3.x);
+    place("i1", text(view.i1), view.i1.x);
+    place("o1", text(view.o1), view.o1.x);
+    place("o2", text(view.o2), view.o2.x);
+    place("i2", text(view.i2), view.i2.x);
+    place("r1", text(view.r1), view.r1.x);
+    place("r2", text(view.r2), view.r2.x);
+    place("v", text(view.v), view.v.x);
+    QWidget* s1 = elements_.value(QStringLiteral("s1"));
+    s1->resize(view.s1w, s1->height());
+    QWidget* s2 = elements_.value(QStringLiteral("s2"));
+    s2->setGeometry(view.s2x, s2->y(), view.s2w, s2->height());
+
+    if (view.failed) {
+        // The box comes first; the window then appears and closes itself within one tick.
+        erroVertice_ = true;
+        desktop_.showMessage(this, view.message->kind, QString::fromStdString(view.message->text));
+    }
+}
+
+void TCoordenada::Timer1Timer()
+{
+    if (erroVertice_ && isVisible())
+        close();
+}
+
+void TCoordenada::BitBtn1Click()
+{
+    fechar_->setFont(fonts::comic(11));
+    reject();
+}
+
+void TCoordenada::done(int result)
+{
+    formClose();
+    SecondaryWindow::done(result);
+}
+
+void TCoordenada::formClose()
+{
+    const QFontMetrics metrics(big());
+    const velmora::VertexView reset = velmora::vertexReset(
+        [&metrics](std::string_view t) { return metrics.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size()))); });
+    for (const char* name : {"v", "r2", "r1", "eq2", "eq3", "o1", "o2"})
+        label(name)->setText(QStringLiteral("0"));
+    QWidget* s1 = elements_.value(QStringLiteral("s1"));
+    s1->resize(reset.s1w, s1->height());
+    QWidget* s2 = elements_.value(QStringLiteral("s2"));
+    s2->resize(reset.s2w, s2->height());
+    if (erroVertice_ && main_)
+        main_->dropEquation();
+    erroVertice_ = false;
+}
+
+bool TCoordenada::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fechar_ && event->type() == QEvent::MouseMove) {
+        QFont f = fonts::comic(11, true);
+        if (fechar_->font() != f)
+            fechar_->setFont(f);
+    }
+    return SecondaryWindow::eventFilter(watched, event);
+}
+
+// The pointer over the window's own background sets "&Fechar" back to regular weight.
+void TCoordenada::mouseMoveEvent(QMouseEvent* event)
+{
+    if (childAt(event->position().toPoint()) == nullptr && fechar_->font().bold())
+        fechar_->setFont(fonts::comic(11));
+    SecondaryWindow::mouseMoveEvent(event);
+}

@@ -1,0 +1,48 @@
+// The vertex window: Xv = -b / 2a with the user's numbers, Yv, and V = (Xv, Yv).
+#pragma once
+
+#include <QHash>
+#include <QLocale>
+#include <cstdint>
+
+#include "secondary.h"
+
+class Desktop;
+class Label;
+class QPushButton;
+class QTimer;
+class Shape;
+class Tmain;
+
+class TCoordenada : public SecondaryWindow {
+    Q_OBJECT
+public:
+    TCoordenada(Desktop& desktop, const QLocale& locale, Tmain* main);
+
+    // The coefficients handed over by the main window's command, then the modal showing.
+    void showFor(std::int32_t a, std::int32_t b, std::int32_t c);
+
+    bool erroVertice() const { return erroVertice_; }
+    void Timer1Timer();
+    void BitBtn1Click();
+
+protected:
+    void formShow() override;
+    void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void formClose();
+    void place(const char* name, const QString& text, int x);
+    Label* label(const char* name) const;
+
+    Desktop& desktop_;
+    char separator_;
+    Tmain* main_;
+    QHash<QString, QWidget*> elements_;
+    QPushButton* fechar_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::int32_t coefA_ = 0, coefB_ = 0, coefC_ = 0;
+    bool erroVertice_ = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "helpwindow.h"
+
+class Desktop;
+
+// "Sobre o Desenvolvedor": who made Velmora.
+class Tdes : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit Tdes(Desktop& desktop);
+};

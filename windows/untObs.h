@@ -1,0 +1,10 @@
+#pragma once
+
+#include "helpwindow.h"
+
+// "Regras & Observações".
+class Tobs : public HelpWindow {
+    Q_OBJECT
+public:
+    Tobs();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "helpwindow.h"
+
+class Desktop;
+
+// "Sobre a Calculadora": about the program, with the web-site link.
+class Tsobre : public HelpWindow {
+    Q_OBJECT
+public:
+    explicit Tsobre(Desktop& desktop);
+};
