@@ -194,6 +194,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ScrollBox"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(surface_);
@@ -622,6 +623,8 @@ void Tmain::setVisible(bool visible)
         formShow();
         if (desktop_.ending())
             return;  // "Fechar Tudo" in the introduction: the main window is never used
+        // The first control in the tab order has the focus when the window comes up.
+        fields_[0]->setFocus(Qt::ActiveWindowFocusReason);
     }
     QMainWindow::setVisible(visible);
 }
@@ -950,7 +953,8 @@ bool Tmain::fieldKeyPress(int field, QKeyEvent* event)
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
     case Qt::Key_Delete: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Backspace:
     case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_Insert:
-        return false;  // keys that type no character keep their editing effect
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
+        return false;  // keys that type no character keep their editing effect; Tab moves on
     default: break;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F35)

@@ -1,0 +1,362 @@
+// Start-up, the window set and the main window's own commands.
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "elements.h"
+#include "statusbar.h"
+#include "support.h"
+#include "unitExemplo.h"
+#include "untAjuda1.h"
+#include "untAjuda2.h"
+#include "untCalc.h"
+#include "untComo.h"
+#include "untCoordenada.h"
+#include "untDes.h"
+#include "untGrafico.h"
+#include "untObs.h"
+#include "untOqe.h"
+#include "untSobre.h"
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void introductionComesFirst()
+    {
+        Program p;
+        bool mainVisibleUnderIntro = true;
+        QString first;
+        whenModalShown([&](QWidget* w) {
+            first = w->objectName();
+            mainVisibleUnderIntro = p.main()->isVisible();
+            w->close();
+        });
+        p.main()->show();
+        QCOMPARE(first, QStringLiteral("intro"));
+        QVERIFY(!mainVisibleUnderIntro);
+        QVERIFY(p.main()->isVisible());
+        QCOMPARE(p.main()->pos(), QPoint(27, 23));
+        QCOMPARE(p.find<Label>("ly")->text(),
+                 QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::ShortFormat));
+        QTest::qWaitForWindowActive(p.main());
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
+        QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::red));
+    }
+
+    void introductionClosedEachWay_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("button") << "button";
+        QTest::newRow("popup item") << "popup";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("close box") << "close";
+    }
+
+    void introductionClosedEachWay()
+    {
+        QFETCH(QString, way);
+        Program p;
+        whenModalShown([way](QWidget* w) {
+            if (way == "button")
+                QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+            else if (way == "popup")
+                w->findChild<QAction*>("FecharIntroduo1")->trigger();
+            else if (way == "enter")
+                QTest::keyClick(w->findChild<QPushButton*>("Button1"), Qt::Key_Return);
+            else
+                w->close();
+        });
+        p.main()->show();
+        QVERIFY(p.main()->isVisible());
+        QVERIFY(!p.windows->intro->isVisible());
+        QVERIFY(!p.desktop.ending());
+    }
+
+    void fecharTudoEndsTheProgram()
+    {
+        Program p;
+        whenModalShown([](QWidget* w) { w->findChild<QAction*>("FecharAplicao1")->trigger(); });
+        p.main()->show();
+        QVERIFY(p.desktop.ending());
+        QVERIFY(!p.main()->isVisible());
+    }
+
+    void sairEndsTheProgram()
+    {
+        Program p;
+        p.start();
+        QTest::mouseClick(p.find<QPushButton>("Button3"), Qt::LeftButton);
+        QVERIFY(p.desktop.ending());
+    }
+
+    void twelveWindows_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("exemplo") << "exemplo" << "Exemplo de Resolução" << QSize(404, 617);
+        QTest::newRow("obs") << "obs" << "Regras & Observações" << QSize(533, 178);
+        QTest::newRow("grafico") << "grafico" << "grafico" << QSize(688, 446);
+        QTest::newRow("Coordenada") << "Coordenada" << "Coordenadas do Vértice" << QSize(813, 460);
+        QTest::newRow("ajudaVisualizacao") << "ajudaVisualizacao" << "Modo de Visualização - Ajuda" << QSize(602, 255);
+        QTest::newRow("intro") << "intro" << "Introdução" << QSize(817, 345);
+        QTest::newRow("sobre") << "sobre" << "Sobre a Calculadora" << QSize(307, 131);
+        QTest::newRow("Oqe") << "Oqe" << "O que é Bhaskara ?" << QSize(960, 309);
+        QTest::newRow("como") << "como" << "Como chegar na fórmula de resolução da equação de 2º ?" << QSize(578, 333);
+        QTest::newRow("des") << "des" << "Sobre o Desenvolvedor" << QSize(351, 155);
+    }
+
+    void twelveWindows()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QSize, client);
+        Program p;
+        QWidget* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name)
+                found = w;
+        QVERIFY(found);
+        QCOMPARE(found->windowTitle(), caption);
+        QCOMPARE(found->size(), client);
+        QVERIFY(!found->isVisible());
+    }
+
+    void mainWindowFrame()
+    {
+        Program p;
+        p.start();
+        QCOMPARE(p.main()->objectName(), QStringLiteral("main"));
+        QCOMPARE(p.main()->windowTitle(), QStringLiteral("Velmora   -   [ax²  +  bx  +  c = 0]"));
+        QVERIFY(!(p.main()->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(p.main()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        auto* scroll = p.main()->findChild<QScrollArea*>();
+        QCOMPARE(scroll->viewport()->width(), 968);
+        QCOMPARE(scroll->widget()->size(), QSize(1100, 627));
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 132);
+        QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+        QCOMPARE(p.windows->calc->findChild<QWidget*>("client")->size(), QSize(245, 260));
+    }
+
+    // The user's clipboard is left alone at start; the copy buffer starts as one blank.
+    void clipboardUntouchedAtStart()
+    {
+        Program p;
+        p.start();
+        QVERIFY(!p.desktop.clipboard);
+        QCOMPARE(p.desktop.clipboardWrites, 0);
+        QCOMPARE(p.find<QLineEdit>("Edit1")->text(), QStringLiteral(" "));
+        QVERIFY(!p.find<QLineEdit>("Edit1")->isVisible());
+    }
+
+    void chosenColourReachesTheWindowsThatCopyIt()
+    {
+        Program p;
+        p.start();
+        QCOMPARE(p.main()->Color(), QColor(Qt::white));
+        p.desktop.nextColour = QColor(0, 0, 128);
+        QTest::mouseClick(p.find<QPushButton>("Button4"), Qt::LeftButton);
+        QCOMPARE(p.main()->Color(), QColor(0, 0, 128));
+
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        const std::pair<SecondaryWindow*, QColor> expected[] = {
+            {p.windows->exemplo.get(), QColor(0, 0, 128)}, {p.windows->obs.get(), QColor(0, 0, 128)},
+            {p.windows->calc.get(), QColor(0, 0, 128)}, {p.windows->ajudaVisualizacao.get(), QColor(0, 0, 128)},
+            {p.windows->intro.get(), QColor(0, 0, 128)}, {p.windows->sobre.get(), QColor(0, 0, 128)},
+            {p.windows->oqe.get(), face}, {p.windows->como.get(), QColor(Qt::white)}, {p.windows->des.get(), face},
+        };
+        for (const auto& [window, colour] : expected) {
+            QColor seen;
+            whenModalShown([&seen](QWidget* w) {
+                seen = static_cast<SecondaryWindow*>(w)->backgroundColour();
+                w->close();
+            });
+            window->showModal();
+            QCOMPARE(seen, colour);
+        }
+
+        // Cancel changes nothing; the dialog opens on the last colour confirmed.
+        p.desktop.nextColour.reset();
+        p.main()->Button4Click();
+        QCOMPARE(p.main()->Color(), QColor(0, 0, 128));
+        QCOMPARE(p.desktop.dialogInitialColours.first(), QColor(Qt::white));
+        QCOMPARE(p.desktop.dialogInitialColours.last(), QColor(0, 0, 128));
+    }
+
+    void movedWindowReappearsWhereItWasLeft()
+    {
+        Program p;
+        p.start();
+        QPoint first;
+        whenModalShown([&first](QWidget* w) {
+            first = w->pos();
+            w->move(100, 120);
+            w->close();
+        });
+        p.main()->RegrasObservaes1Click();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QCOMPARE(first, screen.center() - QPoint(533 / 2, 178 / 2));
+        QPoint second;
+        whenModalShown([&second](QWidget* w) {
+            second = w->pos();
+            w->close();
+        });
+        p.main()->RegrasObservaes1Click();
+        QCOMPARE(second, QPoint(100, 120));
+    }
+
+    void commandsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Button6") << "Button6" << "des";
+        QTest::newRow("Button7") << "Button7" << "exemplo";
+        QTest::newRow("Button10") << "Button10" << "calc";
+        QTest::newRow("ExemplodeResoluo2") << "ExemplodeResoluo2" << "exemplo";
+        QTest::newRow("RegrasObservaes1") << "RegrasObservaes1" << "obs";
+        QTest::newRow("Ajuda2") << "Ajuda2" << "ajudaVisualizacao";
+        QTest::newRow("SobreaCalculadora1") << "SobreaCalculadora1" << "sobre";
+        QTest::newRow("OqueBhaskara1") << "OqueBhaskara1" << "Oqe";
+        QTest::newRow("Comocalcular1") << "Comocalcular1" << "como";
+        QTest::newRow("CalculadoraTradicional2") << "CalculadoraTradicional2" << "calc";
+    }
+
+    void commandsOpenTheirWindows()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, window);
+        Program p;
+        p.start();
+        QString opened;
+        whenModalShown([&opened](QWidget* w) {
+            opened = w->objectName();
+            w->close();
+        });
+        if (auto* button = p.main()->findChild<QPushButton*>(command))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            p.main()->findChild<QAction*>(command)->trigger();
+        QCOMPARE(opened, window);
+    }
+
+    void comboDoubleClickOpensTheHelp()
+    {
+        Program p;
+        p.start();
+        QString opened;
+        whenModalShown([&opened](QWidget* w) {
+            opened = w->objectName();
+            w->close();
+        });
+        QTest::mouseDClick(p.find<QComboBox>("ComboBox1"), Qt::LeftButton);
+        QCOMPARE(opened, QStringLiteral("ajudaVisualizacao"));
+    }
+
+    void linksAndTheSystemCalculator()
+    {
+        Program p;
+        p.start();
+        QTest::mouseClick(p.find<Label>("Label11"), Qt::LeftButton);
+        QTest::mouseClick(p.find<Label>("Label13"), Qt::LeftButton);
+        p.find<QAction>("BlogdoDesenvolvedor2")->trigger();
+        QCOMPARE(p.desktop.addresses,
+                 QStringList({p.find<Label>("Label11")->text(), "mailto:" + p.find<Label>("Label13")->text(),
+                              p.find<Label>("Label11")->text()}));
+        QVERIFY(p.desktop.addresses[0].startsWith("https://"));
+        QTest::mouseClick(p.find<QPushButton>("Button11"), Qt::LeftButton);
+        p.find<QAction>("CalculadoradoWindows1")->trigger();
+        QCOMPARE(p.desktop.calculatorStarts, 2);
+    }
+
+    void menus()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        p.ticks(1);
+        const QStringList bar = {"Arquivo |", "Opções |", "Utilitários |", "Ajuda"};
+        QStringList seen;
+        for (QAction* a : p.main()->menuBar()->actions())
+            seen << a->text();
+        QCOMPARE(seen, bar);
+        QCOMPARE(p.find<QAction>("Limpar1")->shortcut(), QKeySequence(Qt::Key_Escape));
+        QCOMPARE(p.find<QAction>("RegrasObservaes1")->text(), QStringLiteral("Regras && Observações"));
+        for (const char* name : {"Calcular1", "Calcular2", "CoordenadasdoVrtice1", "Copiarresultadofinal1"})
+            QVERIFY2(!p.find<QAction>(name)->isEnabled(), name);
+        QVERIFY(p.find<QAction>("CoordenadasdoVrtice2")->isEnabled());
+        const QStringList popup5 = {"Calcular", "Limpar / Nova Equação", "", "Sair"};
+        QStringList items;
+        for (QAction* a : p.main()->findChild<QMenu*>("PopupMenu5")->actions())
+            items << a->text();
+        QCOMPARE(items, popup5);
+    }
+
+    void hoverHighlightAndReset()
+    {
+        Program p;
+        p.start();
+        auto* calcular = p.find<QPushButton>("Button1");
+        auto* limpar = p.find<QPushButton>("Button2");
+        QTest::mouseMove(calcular);
+        QTest::mouseMove(limpar);
+        QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(calcular->font().pixelSize(), 13);
+        QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::red));
+
+        // Leaving onto another element keeps the highlight; the background picture resets it.
+        QTest::mouseMove(p.find<QPushButton>("Button10"));
+        QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QTest::mouseMove(p.find<QWidget>("Image10"), QPoint(5, 5));
+        QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(calcular->font().pixelSize(), 11);
+
+        // Limpar's own command turns it black.
+        QTest::mouseMove(limpar);
+        QTest::mouseClick(limpar, Qt::LeftButton);
+        QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::black));
+    }
+
+    void captionReset()
+    {
+        Program p;
+        p.start();
+        QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::red));
+        QTest::mouseClick(p.find<QWidget>("Image1"), Qt::LeftButton, {}, QPoint(600, 100));
+        QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::black));
+        QTest::mouseClick(p.find<QLineEdit>("e2"), Qt::LeftButton);
+        QCOMPARE(p.find<Label>("l2")->textColour(), QColor(Qt::red));
+        QTest::mouseClick(p.find<QWidget>("Image10"), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(p.find<Label>("l2")->textColour(), QColor(Qt::black));
+        // A click on a caption highlights it without moving the focus.
+        QTest::mouseClick(p.find<Label>("l3"), Qt::LeftButton);
+        QCOMPARE(p.find<Label>("l3")->textColour(), QColor(Qt::red));
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e2"));
+    }
+
+    void tabOrder()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        const QStringList expected = {"e2", "e3", "Button2", "Button3", "Button4", "Button6", "Button7", "ComboBox1",
+                                      "Button10", "Button11", "e1"};
+        QStringList seen;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(seen, expected);  // Calcular and bc are disabled with empty fields
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
