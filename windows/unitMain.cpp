@@ -640,7 +640,14 @@ void Tmain::formShow()
 QString Tmain::clockText() const
 {
     static const QString format = longTimeFormat(locale_);
-    return locale_.toString(QTime::currentTime(), format);
+    // Formatted once a second, not once a tick.
+    const QTime now = QTime::currentTime();
+    if (now.second() != clockSecond_ || now.minute() != clockMinute_ || clock_.isEmpty()) {
+        clockSecond_ = now.second();
+        clockMinute_ = now.minute();
+        clock_ = locale_.toString(now, format);
+    }
+    return clock_;
 }
 
 void Tmain::Timer1Timer()

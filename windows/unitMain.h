@@ -142,4 +142,7 @@ private:
     std::array<std::string, 3> fieldTexts_;
     QColor lastChosenColour_ = Qt::white;
     bool formShown_ = false;
+    mutable QString clock_;
+    mutable int clockSecond_ = -1;
+    mutable int clockMinute_ = -1;
 };
