@@ -411,8 +411,17 @@ int main(int argc, char** argv)
             QString name = picture.file;
             if (scale == 2)
                 name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-            if (picture.indexed)
-                image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+            if (picture.indexed) {
+                // 256 colours: the ground exactly, a colour cube and greys for the rest.
+                QList<QRgb> table{picture.ground.rgb()};
+                for (int r = 0; r < 6; ++r)
+                    for (int g = 0; g < 6; ++g)
+                        for (int b = 0; b < 6; ++b)
+                            table << qRgb(r * 51, g * 51, b * 51);
+                for (int i = 0; table.size() < 256; ++i)
+                    table << qRgb(8 + i * 6, 8 + i * 6, 8 + i * 6);
+                image = image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+            }
             else if (picture.ground.isValid())
                 image = image.convertToFormat(QImage::Format_RGB32);
             if (!image.save(out.filePath(name), nullptr, name.endsWith(QLatin1String(".jpg")) ? 92 : -1)) {

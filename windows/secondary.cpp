@@ -1,6 +1,6 @@
 #include "secondary.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 
 SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& caption, QSize client, const QFont& font,
@@ -40,5 +40,10 @@ int SecondaryWindow::showModal()
         }
     }
     formShow();
-    return exec();
+    QWidget* previous = QApplication::activeWindow();
+    const int result = exec();
+    // Back to the window the user came from, whatever the window manager does.
+    if (previous && previous != this && previous->isVisible())
+        previous->activateWindow();
+    return result;
 }

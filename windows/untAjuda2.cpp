@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "desktop.h"
@@ -93,9 +94,11 @@ void Tintro::buttonHighlight(bool on)
     button_->setFont(f);
 }
 
+// Moves the button ignores travel on to the window; only those over its own background reset.
 void Tintro::mouseMoveEvent(QMouseEvent* event)
 {
-    buttonHighlight(false);
+    if (childAt(event->position().toPoint()) == nullptr)
+        buttonHighlight(false);
     HelpWindow::mouseMoveEvent(event);
 }
 

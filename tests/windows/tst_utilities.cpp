@@ -1,0 +1,291 @@
+// The traditional calculator and the vertex window, through their keys and buttons.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "elements.h"
+#include "support.h"
+#include "untCalc.h"
+#include "untCoordenada.h"
+
+namespace {
+
+const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
+const QLocale kStop(QLocale::English, QLocale::UnitedStates);
+
+}  // namespace
+
+class UtilitiesTest : public QObject {
+    Q_OBJECT
+
+    // Opens the calculator and runs `inside` while it is up.
+    void withCalculator(Program& p, std::function<void(Tcalc*)> inside)
+    {
+        whenModalShown([inside](QWidget* w) {
+            inside(static_cast<Tcalc*>(w));
+            w->close();
+        });
+        p.main()->Button10Click();
+    }
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+
+    void calculatorButtons_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("buttons");  // captions, space-separated
+        QTest::addColumn<QString>("display");
+        QTest::newRow("7 + 5 =") << kStop << "7 + 5 =" << "12";
+        QTest::newRow("1.5 x 4, full stop") << kStop << "1 . 5 x 4 =" << "6";
+        QTest::newRow("1,5 x 4, comma") << kComma << "1 . 5 x 4 =" << "6";
+        QTest::newRow("1,5 x 2 comma") << kComma << "1 . 5 x 2 =" << "3";
+        QTest::newRow("point first, comma") << kComma << ". 5 . 2" << "0,52";
+        QTest::newRow("1 / 3, comma") << kComma << "1 / 3 =" << "0,333333333333333";
+        QTest::newRow("= =") << kStop << "2 + 3 = =" << "7";
+        QTest::newRow("big product") << kStop << "9 9 9 9 9 9 9 9 x 9 9 9 9 9 9 9 9 =" << "9.9999998E15";
+        QTest::newRow("root of 2") << kComma << "2 V¯¯" << "1,4142135623731";
+    }
+
+    void calculatorButtons()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, buttons);
+        QFETCH(QString, display);
+        Program p(locale);
+        p.start();
+        QString seen;
+        withCalculator(p, [&](Tcalc* calc) {
+            for (const QString& caption : buttons.split(' ')) {
+                QPushButton* key = nullptr;
+                for (QPushButton* b : calc->findChildren<QPushButton*>())
+                    if (b->text() == caption)
+                        key = b;
+                QVERIFY2(key, qPrintable(caption));
+                QTest::mouseClick(key, Qt::LeftButton);
+            }
+            seen = calc->displayText();
+        });
+        QCOMPARE(seen, display);
+        QVERIFY(p.desktop.messages.isEmpty());
+    }
+
+    void calculatorKeyboard()
+    {
+        Program p(kComma);
+        p.start();
+        QStringList displays;
+        withCalculator(p, [&](Tcalc* calc) {
+            QWidget* focused = QApplication::focusWidget();
+            QCOMPARE(focused->objectName(), QStringLiteral("Button13"));
+            QTest::keyClicks(focused, "1,5*4");
+            displays << calc->displayText();
+            QTest::keyClick(focused, Qt::Key_Return);
+            displays << calc->displayText();
+            QTest::keyClick(focused, Qt::Key_Delete);
+            displays << calc->displayText();
+            QTest::keyClicks(focused, "16");
+            QTest::keyClick(focused, Qt::Key_Insert);
+            displays << calc->displayText();
+            QTest::keyClicks(focused, "9/3=");
+            displays << calc->displayText();
+            QTest::keyClick(focused, Qt::Key_Escape);
+            QVERIFY(!calc->isVisible());
+        });
+        QCOMPARE(displays, QStringList({"4", "6", "0", "4", "3"}));
+    }
+
+    void calculatorMessages()
+    {
+        Program p(kStop);
+        p.start();
+        withCalculator(p, [&](Tcalc* calc) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClick(focused, Qt::Key_Return);  // no operation
+            QTest::keyClicks(focused, "9/0=");
+            QCOMPARE(calc->displayText(), QStringLiteral("0"));
+            QTest::keyClicks(focused, "5+=");
+            QCOMPARE(calc->displayText(), QString());
+        });
+        QCOMPARE(p.desktop.messages.size(), 3);
+        QCOMPARE(p.desktop.messages[0].kind, velmora::MessageKind::Warning);
+        QCOMPARE(p.desktop.messages[0].text, QStringLiteral("*Atenção !\r\r*Digite ao menos um cálculo !"));
+        QCOMPARE(p.desktop.messages[1].kind, velmora::MessageKind::Plain);
+        QCOMPARE(p.desktop.messages[1].text, QStringLiteral("O Segundo valor deve ser diferente de 0 (Zero) !"));
+        QCOMPARE(p.desktop.messages[2].kind, velmora::MessageKind::Error);
+        QCOMPARE(p.desktop.messages[2].owner, QStringLiteral("calc"));
+    }
+
+    // An operation key on a number too large for a double reaches the application-wide report,
+    // and the calculator goes on.
+    void operationKeyFailureIsReported()
+    {
+        Program p(kStop);
+        p.start();
+        withCalculator(p, [&](Tcalc* calc) {
+            QWidget* focused = QApplication::focusWidget();
+            QTest::keyClicks(focused, "2" + QString(309, '0'));
+            QTest::keyClicks(focused, "+");
+            QCOMPARE(calc->displayText(), "2" + QString(309, '0'));
+            QTest::keyClick(focused, Qt::Key_Delete);
+            QTest::keyClicks(focused, "2+2=");
+            QCOMPARE(calc->displayText(), QStringLiteral("4"));
+        });
+        QCOMPARE(p.desktop.errors.size(), 1);
+    }
+
+    void showingResets()
+    {
+        Program p(kStop);
+        p.start();
+        withCalculator(p, [](Tcalc*) {
+            QTest::keyClicks(QApplication::focusWidget(), "5+");
+        });
+        QString display;
+        withCalculator(p, [&](Tcalc* calc) {
+            display = calc->displayText();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QCOMPARE(display, QStringLiteral("0"));
+        QCOMPARE(p.desktop.messages.size(), 1);  // no pending operation any more
+        QCOMPARE(p.desktop.messages[0].kind, velmora::MessageKind::Warning);
+    }
+
+    void calculatorMenu()
+    {
+        Program p;
+        p.start();
+        withCalculator(p, [&](Tcalc* calc) {
+            calc->findChild<QAction*>("DoWindows1")->trigger();
+            calc->findChild<QAction*>("Fechar1")->trigger();
+            QVERIFY(!calc->isVisible());
+        });
+        QCOMPARE(p.desktop.calculatorStarts, 1);
+    }
+
+    void vertexWorkedExamples_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("r1");
+        QTest::addColumn<QString>("r2");
+        QTest::addColumn<QString>("v");
+        QTest::newRow("1 -4 3") << "1" << "-4" << "3" << "2" << "-1" << "V = (2, -1)";
+        QTest::newRow("2 4 -6") << "2" << "4" << "-6" << "-1" << "-8" << "V = (-1, -8)";
+        QTest::newRow("1 0 -9") << "1" << "0" << "-9" << "0" << "-9" << "V = (0, -9)";
+        QTest::newRow("1 9998 9999") << "1" << "9998" << "9999" << "-4999" << "-24980002" << "V = (-4999, -24980002)";
+    }
+
+    void vertexWorkedExamples()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        QFETCH(QString, r1);
+        QFETCH(QString, r2);
+        QFETCH(QString, v);
+        Program p;
+        p.start();
+        p.holdTimer();
+        p.find<QLineEdit>("e1")->setText(a);
+        p.find<QLineEdit>("e2")->setText(b);
+        p.find<QLineEdit>("e3")->setText(c);
+        p.ticks(2);
+        QStringList seen;
+        QString equation;
+        whenModalShown([&](QWidget* w) {
+            for (const char* name : {"r1", "r2", "v"})
+                seen << w->findChild<Label*>(name)->text();
+            equation = w->findChild<Label*>("equacao")->text();
+            auto* i1 = w->findChild<Label*>("i1");
+            auto* eq2 = w->findChild<Label*>("eq2");
+            QCOMPARE(i1->x(), eq2->x() + eq2->width() + 20);
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::mouseClick(p.find<QPushButton>("bc"), Qt::LeftButton);
+        QCOMPARE(seen, QStringList({r1, r2, v}));
+        QCOMPARE(equation, p.find<Label>("equacao")->text());
+        // Every closing sets the computed labels back to "0".
+        QCOMPARE(p.windows->coordenada->findChild<Label*>("v")->text(), QStringLiteral("0"));
+        QVERIFY(p.desktop.messages.isEmpty());
+    }
+
+    void vertexFailureDropsTheEquation()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        p.find<QLineEdit>("e1")->setText("1");
+        p.find<QLineEdit>("e2")->setText("-5");
+        p.find<QLineEdit>("e3")->setText("6");
+        p.ticks(1);
+        QTest::mouseClick(p.find<QPushButton>("Button1"), Qt::LeftButton);  // a resolution on show
+        p.find<QLineEdit>("e2")->setText("3");  // only the vertex window sees this b
+        p.find<QAction>("CoordenadasdoVrtice2")->trigger();
+        QCOMPARE(p.desktop.messages.size(), 1);
+        QCOMPARE(p.desktop.messages[0].kind, velmora::MessageKind::Error);
+        QVERIFY(p.desktop.messages[0].text.startsWith("*Erro !\r\r*Números obtidos geram números extensos"));
+        QVERIFY(!p.windows->coordenada->isVisible());
+        QVERIFY(!p.windows->coordenada->erroVertice());
+        QVERIFY(p.find<QLineEdit>("e1")->isEnabled());
+        QCOMPARE(p.find<QLineEdit>("e1")->text(), QString());
+        QVERIFY(!p.find<QPushButton>("Button5")->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
+
+        // The flag was cleared: valid coefficients open the window normally.
+        p.find<QLineEdit>("e1")->setText("1");
+        p.find<QLineEdit>("e2")->setText("-4");
+        p.find<QLineEdit>("e3")->setText("3");
+        closeNextModal();
+        p.main()->bcClick();
+        QCOMPARE(p.desktop.messages.size(), 1);
+    }
+
+    void vertexRefusedFields()
+    {
+        Program p;
+        p.start();
+        p.find<QLineEdit>("e1")->setText("1");
+        p.find<QLineEdit>("e2")->setText("-");
+        p.find<QLineEdit>("e3")->setText("2");
+        p.find<QLineEdit>("e3")->setFocus();
+        p.find<QAction>("CoordenadasdoVrtice2")->trigger();
+        p.find<QLineEdit>("e1")->setText("0");
+        p.find<QLineEdit>("e2")->setText("1");
+        p.find<QAction>("CoordenadasdoVrtice2")->trigger();
+        QCOMPARE(p.desktop.messages.size(), 2);
+        QCOMPARE(p.desktop.messages[0].kind, velmora::MessageKind::Error);
+        QCOMPARE(p.desktop.messages[1].kind, velmora::MessageKind::Plain);
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
+        QCOMPARE(p.main()->valorA(), 0);
+        QVERIFY(!p.windows->coordenada->isVisible());
+    }
+
+    void vertexFecharHover()
+    {
+        Program p;
+        p.start();
+        p.find<QLineEdit>("e1")->setText("1");
+        p.find<QLineEdit>("e2")->setText("2");
+        p.find<QLineEdit>("e3")->setText("1");
+        bool boldOver = false, regularAfter = true;
+        whenModalShown([&](QWidget* w) {
+            auto* fechar = w->findChild<QPushButton*>("BitBtn1");
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            // Moves through the dialog's own window: other windows may overlap it on a small screen.
+            QTest::mouseMove(w->windowHandle(), fechar->geometry().center());
+            boldOver = fechar->font().bold();
+            QTest::mouseMove(w->windowHandle(), QPoint(700, 300));
+            regularAfter = !fechar->font().bold();
+            QTest::keyClick(w, Qt::Key_Return);  // the default button closes
+        });
+        p.main()->bcClick();
+        QVERIFY(boldOver);
+        QVERIFY(regularAfter);
+        QVERIFY(!p.windows->coordenada->isVisible());
+    }
+};
+
+QTEST_MAIN(UtilitiesTest)
+#include "tst_utilities.moc"
