@@ -229,17 +229,18 @@ void doubleStroke(QPainter& p)
     p.drawLine(QPointF(20, 50), QPointF(42, 14));
 }
 
+// The window shows the top-left 305 × 65 of this picture, so everything stands there.
 void coefficients(QPainter& p)
 {
     p.setPen(Qt::black);
-    p.setFont(face("Liberation Sans", 22));
-    p.drawText(QPointF(14, 26), QStringLiteral("ax² + bx + c = 0"));
-    p.setPen(QPen(Qt::black, 1.4));
-    arrow(p, QPointF(78, 32), QPointF(80, 48), QPointF(200, 47));
-    arrow(p, QPointF(24, 32), QPointF(24, 70), QPointF(200, 69));
-    p.setFont(face("Liberation Sans", 11));
-    p.drawText(QPointF(206, 51), QStringLiteral("o valor de b está sempre junto do x"));
-    p.drawText(QPointF(206, 73), QStringLiteral("o valor de a não pode ser menor ou igual a zero"));
+    p.setFont(face("Liberation Sans", 17));
+    p.drawText(QPointF(6, 18), QStringLiteral("ax² + bx + c = 0"));
+    p.setPen(QPen(Qt::black, 1.2));
+    arrow(p, QPointF(55, 23), QPointF(56, 36), QPointF(104, 35));
+    arrow(p, QPointF(14, 23), QPointF(14, 56), QPointF(104, 55));
+    p.setFont(face("Liberation Sans", 10));
+    p.drawText(QPointF(108, 39), QStringLiteral("b está sempre junto do x"));
+    p.drawText(QPointF(108, 59), QStringLiteral("a não pode ser menor ou igual a zero"));
 }
 
 void example(QPainter& p)
@@ -339,29 +340,31 @@ void history(QPainter& p)
               Qt::AlignRight);
 }
 
+// The window shows the left 561 × 265 of this picture, so the lines stand there.
 void derivation(QPainter& p)
 {
     const QColor purple(80, 20, 100);
-    const QFont text = face("DejaVu Serif", 14, false, true);
-    const QFont big = face("DejaVu Serif", 19, false, true);
+    const QFont text = face("DejaVu Serif", 12.5, false, true);
+    const QFont big = face("DejaVu Serif", 16, false, true);
     p.setPen(purple);
-    paragraph(p, QRectF(8, 6, 760, 40),
+    paragraph(p, QRectF(6, 4, 550, 40),
               QStringLiteral("A ideia é completar o trinômio ax² + bx + c para fatorá-lo como um quadrado perfeito."),
               text);
     p.setPen(Qt::black);
-    paragraph(p, QRectF(30, 42, 740, 24),
+    paragraph(p, QRectF(26, 46, 530, 24),
               QStringLiteral("Partindo de ax² + bx + c = 0, multiplicamos os dois membros por 4a;"), text);
     p.setPen(purple);
-    paragraph(p, QRectF(60, 74, 710, 24),
-              QStringLiteral("de 4a²x² + 4abx + 4ac = 0, somamos b² aos dois membros;"), text);
+    paragraph(p, QRectF(46, 76, 510, 24), QStringLiteral("de 4a²x² + 4abx + 4ac = 0, somamos b² aos dois membros;"),
+              text);
     p.setPen(Qt::black);
-    paragraph(p, QRectF(90, 106, 680, 44),
+    paragraph(p, QRectF(66, 106, 490, 44),
               QStringLiteral("obtemos 4a²x² + 4abx + b² = b² − 4ac, isto é, (2ax + b)² = b² − 4ac;"), text);
     p.setPen(purple);
-    paragraph(p, QRectF(150, 152, 620, 34),
-              QStringLiteral("então 2ax + b = ±√(b² − 4ac), e 2ax = −b ± √(b² − 4ac);"), big);
+    paragraph(p, QRectF(0, 160, 561, 30), QStringLiteral("então 2ax + b = ±√(b² − 4ac), e 2ax = −b ± √(b² − 4ac);"), big,
+              Qt::AlignHCenter);
     p.setPen(Qt::black);
-    paragraph(p, QRectF(0, 206, 775, 40), QStringLiteral("x = (−b ± √(b² − 4ac)) / 2a"), big, Qt::AlignHCenter);
+    paragraph(p, QRectF(0, 210, 561, 34), QStringLiteral("x = (−b ± √(b² − 4ac)) / 2a"), face("DejaVu Serif", 19, false, true),
+              Qt::AlignHCenter);
 }
 
 }  // namespace
