@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QScreen>
 
+QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }
+
 SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& caption, QSize client, const QFont& font,
                                  const QColor& background, Background rule)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

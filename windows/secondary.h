@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <functional>
 
+// The system's face grey, the ground of most secondary windows.
+QColor faceGrey();
+
 class SecondaryWindow : public QDialog {
     Q_OBJECT
 public:

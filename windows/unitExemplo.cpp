@@ -7,7 +7,7 @@
 
 Texemplo::Texemplo()
     : HelpWindow(QStringLiteral("exemplo"), QStringLiteral("Exemplo de Resolução"), QSize(404, 617), fonts::sans(11),
-                 QApplication::palette().color(QPalette::Button), Background::FollowsMain)
+                 faceGrey(), Background::FollowsMain)
 {
     build({
         {"Shape1", HelpKind::Frame, 17, 5, 368, 605, ""},

@@ -19,6 +19,7 @@
 #include "elements.h"
 #include "fieldfilter.h"
 #include "fonts.h"
+#include "numberlocale.h"
 #include "pictures.h"
 #include "secondary.h"
 #include "settings.h"
@@ -172,13 +173,8 @@ template <typename T> T* Tmain::element(const char* name) const
 Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      desktop_(desktop), locale_(locale)
+      desktop_(desktop), locale_(locale), separator_(decimalSeparator(locale))
 {
-    const QString point = locale_.decimalPoint();
-    separator_ = point.isEmpty() ? ',' : point.at(0).toLatin1();
-    if (separator_ == 0)
-        separator_ = ',';
-
     setObjectName(QStringLiteral("main"));
     setWindowTitle(qs(refresh_.title));
     setWindowIcon(pictures::applicationIcon());
@@ -231,14 +227,13 @@ void Tmain::buildSurface()
     surface_->setAutoFillBackground(true);
     surface_->setMouseTracking(true);
     setColor(Qt::white);
-    const QColor faceGrey = QApplication::palette().color(QPalette::Button);
 
     for (const Row& row : kRows) {
         const QString name = QString::fromLatin1(row.name);
         const QString text = qs(row.text);
         QWidget* widget = nullptr;
         switch (row.kind) {
-        case Kind::Filled: widget = new Shape(surface_, faceGrey); break;
+        case Kind::Filled: widget = new Shape(surface_, faceGrey()); break;
         case Kind::Line: widget = new Shape(surface_); break;
         case Kind::Picture: widget = new Picture(surface_, pictures::load(text), Picture::Fit::Scaled); break;
         case Kind::TransparentPicture: widget = new Picture(surface_, withoutBackground(pictures::load(text))); break;

@@ -6,7 +6,7 @@
 
 TajudaVisualizacao::TajudaVisualizacao()
     : HelpWindow(QStringLiteral("ajudaVisualizacao"), QStringLiteral("Modo de Visualização - Ajuda"), QSize(602, 255),
-                 fonts::comic(11), QApplication::palette().color(QPalette::Button), Background::FollowsMain)
+                 fonts::comic(11), faceGrey(), Background::FollowsMain)
 {
     build({
         {"Label1", HelpKind::Bold, 8, 8, 0, 0, "Mostrar passo a passo"},

@@ -13,7 +13,7 @@
 
 Tintro::Tintro(Desktop& desktop)
     : HelpWindow(QStringLiteral("intro"), QStringLiteral("Introdução"), QSize(817, 345), fonts::comic(11),
-                 QApplication::palette().color(QPalette::Button), Background::FollowsMain),
+                 faceGrey(), Background::FollowsMain),
       desktop_(desktop)
 {
     setWindowIcon(pictures::applicationIcon());

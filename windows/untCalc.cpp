@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
+#include "numberlocale.h"
 
 namespace {
 
@@ -39,12 +40,9 @@ const Key kKeys[] = {
 
 Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     : SecondaryWindow(QStringLiteral("calc"), QStringLiteral("Calculadora Tradicional"), QSize(245, 260 + kMenuHeight),
-                      fonts::sans(11), QApplication::palette().color(QPalette::Button), Background::FollowsMain),
+                      fonts::sans(11), faceGrey(), Background::FollowsMain),
       desktop_(desktop),
-      calc_([&locale] {
-          const QString point = locale.decimalPoint();
-          return point.isEmpty() || point.at(0).toLatin1() == 0 ? ',' : point.at(0).toLatin1();
-      }())
+      calc_(decimalSeparator(locale))
 {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));

@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
+#include "numberlocale.h"
 #include "pictures.h"
 #include "unitMain.h"
 #include "vertex.h"
@@ -60,12 +61,9 @@ QFont big() { return fonts::comic(33); }
 
 TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale, Tmain* main)
     : SecondaryWindow(QStringLiteral("Coordenada"), QStringLiteral("Coordenadas do Vértice"), QSize(813, 460),
-                      fonts::sans(11), QApplication::palette().color(QPalette::Button), Background::FollowsMain),
-      desktop_(desktop), main_(main)
-{
-    const QString point = locale.decimalPoint();
-    separator_ = point.isEmpty() || point.at(0).toLatin1() == 0 ? ',' : point.at(0).toLatin1();
-    setMouseTracking(true);
+                      fonts::sans(11), faceGrey(), Background::FollowsMain),
+      desktop_(desktop), separator_(decimalSeparator(locale)), main_(main)
+{    setMouseTracking(true);
 
     for (const Row& row : kRows) {
         QWidget* widget = nullptr;

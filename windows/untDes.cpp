@@ -7,7 +7,7 @@
 
 Tdes::Tdes(Desktop& desktop)
     : HelpWindow(QStringLiteral("des"), QStringLiteral("Sobre o Desenvolvedor"), QSize(351, 155), fonts::comic(11),
-                 QApplication::palette().color(QPalette::Button), Background::Own)
+                 faceGrey(), Background::Own)
 {
     build({
         {"Shape1", HelpKind::Frame, 11, 22, 326, 123, ""},

@@ -6,6 +6,6 @@
 
 Tgrafico::Tgrafico()
     : HelpWindow(QStringLiteral("grafico"), QStringLiteral("grafico"), QSize(688, 446), fonts::comic(11),
-                 QApplication::palette().color(QPalette::Button), Background::Own)
+                 faceGrey(), Background::Own)
 {
 }

@@ -6,7 +6,7 @@
 
 Tobs::Tobs()
     : HelpWindow(QStringLiteral("obs"), QStringLiteral("Regras & Observações"), QSize(533, 178), fonts::sans(11),
-                 QApplication::palette().color(QPalette::Button), Background::FollowsMain)
+                 faceGrey(), Background::FollowsMain)
 {
     build({
         {"Label2", HelpKind::Bold, 8, 7, 0, 0, "Regras && Observações: ", 11, fonts::kComic},

@@ -6,7 +6,7 @@
 
 TOqe::TOqe()
     : HelpWindow(QStringLiteral("Oqe"), QStringLiteral("O que é Bhaskara ?"), QSize(960, 309), fonts::sans(11),
-                 QApplication::palette().color(QPalette::Button), Background::Own)
+                 faceGrey(), Background::Own)
 {
     build({{"Image1", HelpKind::Picture, 0, 0, 961, 311, "history.png"}});
 }

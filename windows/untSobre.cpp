@@ -7,7 +7,7 @@
 
 Tsobre::Tsobre(Desktop& desktop)
     : HelpWindow(QStringLiteral("sobre"), QStringLiteral("Sobre a Calculadora"), QSize(307, 131), fonts::comic(11),
-                 QApplication::palette().color(QPalette::Button), Background::FollowsMain)
+                 faceGrey(), Background::FollowsMain)
 {
     build({
         {"Shape1", HelpKind::Frame, 8, 29, 295, 69, ""},

@@ -100,9 +100,11 @@ struct Program {
     {
         closeNextModal();
         main()->show();
-        QTest::qWaitForWindowExposed(main());
+        if (!QTest::qWaitForWindowExposed(main()))
+            qWarning("the main window was not exposed");
         main()->activateWindow();
-        QTest::qWaitForWindowActive(main());
+        if (!QTest::qWaitForWindowActive(main()))
+            qWarning("the main window did not become active");
     }
 
     // Ticks the refresh by hand with the timer stopped, to see each tick's effect.

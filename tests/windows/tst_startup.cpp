@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(p.main()->pos(), QPoint(27, 23));
         QCOMPARE(p.find<Label>("ly")->text(),
                  QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::ShortFormat));
-        QTest::qWaitForWindowActive(p.main());
+        QVERIFY(QTest::qWaitForWindowActive(p.main()));
         QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
         QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::red));
     }
