@@ -15,7 +15,7 @@ constexpr const char* kFormulaHint = "Fórmula para dar início à descoberta do
 constexpr const char* kStepHint = "Passar para o próximo passo";
 constexpr const char* kStepText = "Próximo Passo  >>";
 
-const std::array<ElementSpec, kElementCount> kSpecs = {{
+const std::array<ElementInfo, kElementCount> kTable = {{
     {El::re, "re", K::SolutionLabel, 564, 405, 559, 46, "", ""},
     {El::o8, "o8", K::SmallLabel, 703, 306, 0, 38, "", ""},
     {El::m6, "m6", K::LargeLabel, 378, 284, 0, 46, "2a", kFormulaHint},
@@ -91,7 +91,7 @@ void setText(Resolution& s, El e, std::string text, const Measure& measure)
 {
     ElementState& st = s[e];
     st.text = std::move(text);
-    const ElementSpec& sp = spec(e);
+    const ElementInfo& sp = info(e);
     if (isLabel(sp.kind) && e != El::re && e != El::p)
         st.w = measure(sp.kind, st.text);
 }
@@ -131,9 +131,9 @@ const char* kM2 =
 
 }  // namespace
 
-const std::array<ElementSpec, kElementCount>& elementSpecs() { return kSpecs; }
+const std::array<ElementInfo, kElementCount>& elementTable() { return kTable; }
 
-const ElementSpec& spec(El e) { return kSpecs[static_cast<std::size_t>(e)]; }
+const ElementInfo& info(El e) { return kTable[static_cast<std::size_t>(e)]; }
 
 int roundedHalf(int width)
 {
@@ -146,7 +146,7 @@ int roundedHalf(int width)
 Resolution initialResolution(const Measure& measure)
 {
     Resolution s;
-    for (const ElementSpec& sp : kSpecs) {
+    for (const ElementInfo& sp : kTable) {
         ElementState& st = s[sp.id];
         st.x = sp.x;
         st.w = sp.w;

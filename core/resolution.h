@@ -40,7 +40,7 @@ enum class El {
 };
 constexpr std::size_t kElementCount = static_cast<std::size_t>(El::Count);
 
-struct ElementSpec {
+struct ElementInfo {
     El id;
     const char* name;
     ElementKind kind;
@@ -49,8 +49,8 @@ struct ElementSpec {
     const char* hint;
 };
 
-const std::array<ElementSpec, kElementCount>& elementSpecs();
-const ElementSpec& spec(El e);
+const std::array<ElementInfo, kElementCount>& elementTable();
+const ElementInfo& info(El e);
 
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kRed = 0xFF0000;

@@ -340,7 +340,7 @@ void Tmain::buildSurface()
 
 void Tmain::buildResolutionField()
 {
-    for (const ElementSpec& sp : elementSpecs()) {
+    for (const ElementInfo& sp : elementTable()) {
         QWidget* widget = nullptr;
         switch (sp.kind) {
         case ElementKind::LargeLabel:
@@ -696,7 +696,7 @@ void Tmain::applyElement(El e, const ElementState& st, bool force)
     const std::size_t i = static_cast<std::size_t>(e);
     QWidget* w = field_[i];
     const ElementState& old = shown_.el[i];
-    const ElementKind kind = spec(e).kind;
+    const ElementKind kind = info(e).kind;
     const bool label = kind == ElementKind::LargeLabel || kind == ElementKind::SmallLabel ||
                        kind == ElementKind::SolutionLabel;
     if (label) {
@@ -712,7 +712,7 @@ void Tmain::applyElement(El e, const ElementState& st, bool force)
             w->setEnabled(st.enabled);
     }
     if (force || old.x != st.x || old.w != st.w || old.h != st.h)
-        w->setGeometry(st.x, spec(e).y, st.w, st.h);
+        w->setGeometry(st.x, info(e).y, st.w, st.h);
     if (force || old.visible != st.visible)
         w->setVisible(st.visible);
 }
@@ -721,7 +721,7 @@ void Tmain::applyResolution(const Resolution& state)
 {
     const bool first = shown_.el[0].h == 0;
     res_ = state;
-    for (const ElementSpec& sp : elementSpecs())
+    for (const ElementInfo& sp : elementTable())
         applyElement(sp.id, res_[sp.id], first);
     for (QLineEdit* f : fields_)
         f->setEnabled(res_.fieldsEnabled);

@@ -287,7 +287,7 @@ TEST(ShowAll, OneCalcularDrawsEverythingWithoutStepButtons)
     EXPECT_EQ(s[El::re].text, "S = {3, 2}");
     for (El e : {El::eq2, El::eq3, El::eq4, El::eq5, El::eq6, El::raiz, El::eq7, El::r, El::o2, El::o6, El::x1,
                  El::p2, El::p6, El::x2})
-        EXPECT_EQ(s[e].text, stepwise[e].text) << spec(e).name;
+        EXPECT_EQ(s[e].text, stepwise[e].text) << info(e).name;
     // The rules close their gaps; with no step-by-step resolution before, the roots stand at 506.
     EXPECT_EQ(s[El::Shape11].h, 161 + 141);
     EXPECT_EQ(s[El::ss].h, 159 + 141);
