@@ -6,16 +6,28 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-
-void openPopup(QMenu* popup, QContextMenuEvent* event)
+bool PointerSink::press(QMouseEvent* event)
 {
     event->accept();
-    if (popup)
-        popup->popup(event->globalPos());
+    pressedInside_ = event->button() == Qt::LeftButton;
+    return pressedInside_;
 }
 
-}  // namespace
+bool PointerSink::release(const QWidget* element, QMouseEvent* event)
+{
+    event->accept();
+    const bool click = event->button() == Qt::LeftButton && pressedInside_ &&
+                       element->rect().contains(event->position().toPoint());
+    pressedInside_ = false;
+    return click;
+}
+
+void PointerSink::openPopup(QContextMenuEvent* event)
+{
+    event->accept();
+    if (popup_)
+        popup_->popup(event->globalPos());
+}
 
 QString labelCaption(const QString& caption)
 {
@@ -65,19 +77,14 @@ QColor Label::textColour() const { return palette().color(QPalette::WindowText);
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
-    event->accept();
-    if (event->button() == Qt::LeftButton) {
-        pressedInside_ = true;
+    if (press(event))
         emit pressed();
-    }
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* event)
 {
-    event->accept();
-    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint()))
+    if (release(this, event))
         emit clicked();
-    pressedInside_ = false;
 }
 
 void Label::mouseDoubleClickEvent(QMouseEvent* event)
@@ -93,7 +100,7 @@ void Label::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved();
 }
 
-void Label::contextMenuEvent(QContextMenuEvent* event) { openPopup(popup_, event); }
+void Label::contextMenuEvent(QContextMenuEvent* event) { openPopup(event); }
 
 Picture::Picture(QWidget* parent, const QPixmap& pixmap, Fit fit) : QWidget(parent), pixmap_(pixmap), fit_(fit) {}
 
@@ -117,19 +124,14 @@ void Picture::paintEvent(QPaintEvent*)
 
 void Picture::mousePressEvent(QMouseEvent* event)
 {
-    event->accept();
-    if (event->button() == Qt::LeftButton) {
-        pressedInside_ = true;
+    if (press(event))
         emit pressed();
-    }
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event)
 {
-    event->accept();
-    if (event->button() == Qt::LeftButton && pressedInside_ && rect().contains(event->position().toPoint()))
+    if (release(this, event))
         emit clicked();
-    pressedInside_ = false;
 }
 
 void Picture::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
@@ -140,7 +142,7 @@ void Picture::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved();
 }
 
-void Picture::contextMenuEvent(QContextMenuEvent* event) { openPopup(popup_, event); }
+void Picture::contextMenuEvent(QContextMenuEvent* event) { openPopup(event); }
 
 Shape::Shape(QWidget* parent, const QColor& fill) : QWidget(parent), fill_(fill) {}
 
@@ -169,4 +171,4 @@ void Shape::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved();
 }
 
-void Shape::contextMenuEvent(QContextMenuEvent* event) { openPopup(popup_, event); }
+void Shape::contextMenuEvent(QContextMenuEvent* event) { openPopup(event); }

@@ -17,7 +17,15 @@ public:
     QMenu* popup() const { return popup_; }
 
 protected:
+    // Take the event; true for a left press, and for a left release inside that completes a click.
+    bool press(QMouseEvent* event);
+    bool release(const QWidget* element, QMouseEvent* event);
+    void openPopup(QContextMenuEvent* event);
+
     QMenu* popup_ = nullptr;
+
+private:
+    bool pressedInside_ = false;
 };
 
 class Label : public QLabel, public PointerSink {
@@ -49,7 +57,6 @@ protected:
 private:
     bool fixedWidth_ = false;
     int height_ = 0;
-    bool pressedInside_ = false;
 };
 
 // A picture drawn unscaled from its top-left corner and cut to its box, or scaled to the box; with
@@ -78,7 +85,6 @@ protected:
 private:
     QPixmap pixmap_;
     Fit fit_;
-    bool pressedInside_ = false;
 };
 
 // A rectangle with a black one-pixel outline, filled or not; one or two pixels thin it is a rule.

@@ -323,6 +323,7 @@ void Tmain::buildSurface()
     button1_->setIcon(pictures::glyph(QStringLiteral("check")));
     button1_->setLayoutDirection(Qt::RightToLeft);  // the glyph stands right of the caption
     button1_->setEnabled(false);
+    button1_->setToolTip(qs(refresh_.calcularHint));
     button2_->setIcon(pictures::glyph(QStringLiteral("cross")));
     button3_->setIcon(pictures::glyph(QStringLiteral("runner")));
     button3_->setLayoutDirection(Qt::RightToLeft);
@@ -665,7 +666,7 @@ void Tmain::Timer1Timer()
         bc_->setEnabled(refresh_.vertex);
     if (refresh_.statusTitle != before.statusTitle)
         statusBar_->setPanelText(0, qs(refresh_.statusTitle));
-    if (refresh_.calcularHint != before.calcularHint || button1_->toolTip().isEmpty())
+    if (refresh_.calcularHint != before.calcularHint)
         button1_->setToolTip(qs(refresh_.calcularHint));
 
     const ElementState re = res_[El::re];

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support.h"
@@ -24,9 +26,12 @@ namespace {
 void type(Program& p, const char* a, const char* b, const char* c)
 {
     p.main()->Button2Click();
-    QTest::keyClicks(p.find<QLineEdit>("e1"), QString::fromUtf8(a));
-    QTest::keyClicks(p.find<QLineEdit>("e2"), QString::fromUtf8(b));
-    QTest::keyClicks(p.find<QLineEdit>("e3"), QString::fromUtf8(c));
+    for (auto [name, text] : {std::pair{"e1", a}, std::pair{"e2", b}, std::pair{"e3", c}}) {
+        auto* field = p.find<QLineEdit>(name);
+        field->setFocus();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+    }
+    p.find<QLineEdit>("e1")->setFocus();
     p.ticks(3);
 }
 
@@ -48,6 +53,11 @@ int main(int argc, char** argv)
     p.holdTimer();
     p.ticks(3);
     save(p.main(), out, QStringLiteral("main"));
+    auto* scroll = p.main()->findChild<QScrollArea*>();
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+    p.main()->Timer1Timer();
+    save(p.main(), out, QStringLiteral("main-scrolled"));
+    scroll->horizontalScrollBar()->setValue(0);
 
     auto* combo = p.find<QComboBox>("ComboBox1");
     type(p, "1", "-5", "6");
