@@ -28,9 +28,10 @@ public:
     QWidget* element(const QString& name) const { return elements_.value(name); }
 
 protected:
+    // Creates the rows in order; every push button of the window closes it.
     void build(std::initializer_list<HelpRow> rows);
     // The label "Label11" opens the developer's web site.
     void connectWebLink(Desktop& desktop);
-    // Every push button of the window closes it.
+
     QHash<QString, QWidget*> elements_;
 };
