@@ -53,6 +53,15 @@ private slots:
         QCOMPARE(QImage(":/pictures/" + big).size(), size * 2);
     }
 
+    // On a high-density screen the 2x drawings are used, so pictures stay sharp.
+    void picturesFollowTheScreenDensity()
+    {
+        const qreal ratio = qApp->devicePixelRatio();
+        const QPixmap banner = pictures::load(QStringLiteral("banner.jpg"));
+        QCOMPARE(banner.devicePixelRatio(), ratio > 1.0 ? 2.0 : 1.0);
+        QCOMPARE(banner.deviceIndependentSize().toSize(), QSize(971, 50));
+    }
+
     void stripIsPaleYellowAroundItsPhoto()
     {
         const QImage strip(":/pictures/strip.png");
