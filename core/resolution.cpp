@@ -435,14 +435,18 @@ std::vector<std::string> copyFinalResult(Resolution& s)
     return copied;
 }
 
-void refreshColours(Resolution& s, std::uint32_t background)
+bool refreshColours(Resolution& s, std::uint32_t background)
 {
+    const int reWidth = s[El::re].w;
+    const std::uint32_t reColour = s[El::re].colour;
+    const std::uint32_t raizColour = s[El::raiz].colour;
     s[El::re].w = 559;
     s[El::re].colour = background == kNavy ? kWhite : kNavy;
     if (background == kRed)
         s[El::raiz].colour = kBlack;
     else if (s[El::raiz].text == "Raiz Negativa")
         s[El::raiz].colour = kRed;
+    return s[El::re].w != reWidth || s[El::re].colour != reColour || s[El::raiz].colour != raizColour;
 }
 
 }  // namespace velmora

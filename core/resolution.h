@@ -119,7 +119,8 @@ StageResult dropEquation(const Resolution& current);
 std::vector<std::string> copyFinalResult(Resolution& current);
 
 // The refresh tick's part: width and colour of `re`, colour of `raiz`, for a background colour.
-void refreshColours(Resolution& current, std::uint32_t background);
+// Returns whether anything changed.
+bool refreshColours(Resolution& current, std::uint32_t background);
 
 int roundedHalf(int width);
 

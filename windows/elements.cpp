@@ -87,12 +87,7 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
         emit clicked();
 }
 
-void Label::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
+void Label::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void Label::mouseMoveEvent(QMouseEvent* event)
 {

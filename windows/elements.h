@@ -14,7 +14,6 @@ class QMenu;
 class PointerSink {
 public:
     void setPopup(QMenu* popup) { popup_ = popup; }
-    QMenu* popup() const { return popup_; }
 
 protected:
     // Take the event; true for a left press, and for a left release inside that completes a click.
@@ -43,7 +42,6 @@ public:
 
 signals:
     void clicked();
-    void doubleClicked();
     void pressed();
     void mouseMoved();
 

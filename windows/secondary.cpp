@@ -21,6 +21,27 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& capti
     setBackgroundColour(background);
 }
 
+SecondaryWindow::~SecondaryWindow()
+{
+    if (keyPreview_ && qApp)
+        qApp->removeEventFilter(this);
+}
+
+void SecondaryWindow::setKeyPreview()
+{
+    if (!keyPreview_)
+        qApp->installEventFilter(this);
+    keyPreview_ = true;
+}
+
+bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible() &&
+        static_cast<QWidget*>(watched)->window() == this)
+        return formKeyDown(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
 void SecondaryWindow::setBackgroundColour(const QColor& colour)
 {
     QPalette p = palette();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <functional>
 
 // The system's face grey, the ground of most secondary windows.
@@ -16,6 +17,7 @@ public:
 
     SecondaryWindow(const QString& objectName, const QString& caption, QSize client, const QFont& font,
                     const QColor& background, Background rule);
+    ~SecondaryWindow() override;
 
     // The main window's current background colour, read on every showing.
     void setMainColour(std::function<QColor()> mainColour) { mainColour_ = std::move(mainColour); }
@@ -29,9 +31,15 @@ public:
 protected:
     // Runs before the window becomes visible, after the background rule.
     virtual void formShow() {}
+    // With key preview on, every key pressed in the window reaches formKeyDown before its
+    // controls; a key it takes goes no further.
+    void setKeyPreview();
+    virtual bool formKeyDown(QKeyEvent*) { return false; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<QColor()> mainColour_;
     Background rule_;
     bool shownBefore_ = false;
+    bool keyPreview_ = false;
 };

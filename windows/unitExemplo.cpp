@@ -14,27 +14,14 @@ Texemplo::Texemplo()
         {"Image1", HelpKind::Picture, 40, 16, 321, 585, "example.jpg"},
         {"Button1", HelpKind::Button, 276, 584, 107, 25, "Fechar Exemplo", 11, fonts::kComic},
     });
-    for (QWidget* child : findChildren<QWidget*>())
-        child->installEventFilter(this);
+    setKeyPreview();
 }
 
-void Texemplo::keyPressEvent(QKeyEvent* event)
+// Enter closes the window wherever the focus is.
+bool Texemplo::formKeyDown(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        accept();
-    else
-        HelpWindow::keyPressEvent(event);
-}
-
-// The window sees the keys before its button does.
-bool Texemplo::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            accept();
-            return true;
-        }
-    }
-    return HelpWindow::eventFilter(watched, event);
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    accept();
+    return true;
 }

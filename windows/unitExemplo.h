@@ -9,6 +9,5 @@ public:
     Texemplo();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool formKeyDown(QKeyEvent* event) override;
 };

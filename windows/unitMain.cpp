@@ -400,7 +400,7 @@ void Tmain::buildResolutionField()
         elements_.insert(button->objectName(), button);
     }
 
-    res_ = initialResolution([this](ElementKind kind, std::string_view text) { return measure(kind, text); });
+    res_ = initialResolution(&Tmain::measure);
 
     // Fields, buttons, the list and the status bar lie above all labels, pictures and shapes;
     // the step buttons lie above everything.
@@ -421,7 +421,7 @@ void Tmain::buildResolutionField()
     edit1_->setFocusPolicy(Qt::NoFocus);
 }
 
-int Tmain::measure(ElementKind kind, std::string_view text) const
+int Tmain::measure(ElementKind kind, std::string_view text)
 {
     static const QFontMetrics large(resolutionFont(ElementKind::LargeLabel));
     static const QFontMetrics small(resolutionFont(ElementKind::SmallLabel));
@@ -669,10 +669,7 @@ void Tmain::Timer1Timer()
     if (refresh_.calcularHint != before.calcularHint)
         button1_->setToolTip(qs(refresh_.calcularHint));
 
-    const ElementState re = res_[El::re];
-    const ElementState raiz = res_[El::raiz];
-    refreshColours(res_, Color().rgb() & 0xFFFFFF);
-    if (!(res_[El::re] == re) || !(res_[El::raiz] == raiz))
+    if (refreshColours(res_, Color().rgb() & 0xFFFFFF))
         applyResolution(res_);
 
     if (refresh_.calcularMenu != before.calcularMenu) {
@@ -753,22 +750,19 @@ void Tmain::applyStage(const StageResult& result)
 void Tmain::Button1Click()
 {
     setTextColour(button1_, QPalette::ButtonText, Qt::black);
-    const Measure m = [this](ElementKind kind, std::string_view text) { return measure(kind, text); };
     applyStage(calcular(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
-                        fields_[2]->text().toStdString(), displayMode(), separator_, m));
+                        fields_[2]->text().toStdString(), displayMode(), separator_, &Tmain::measure));
 }
 
 void Tmain::Button5Click()
 {
-    const Measure m = [this](ElementKind kind, std::string_view text) { return measure(kind, text); };
     applyStage(secondStage(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), displayMode(),
-                           separator_, m));
+                           separator_, &Tmain::measure));
 }
 
 void Tmain::ultimobotaoClick()
 {
-    const Measure m = [this](ElementKind kind, std::string_view text) { return measure(kind, text); };
-    applyResolution(finalStage(res_, separator_, m));
+    applyResolution(finalStage(res_, separator_, &Tmain::measure));
 }
 
 void Tmain::Button2Click()

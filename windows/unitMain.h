@@ -101,7 +101,8 @@ private:
     void applyResolution(const velmora::Resolution& state);
     void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
     velmora::DisplayMode displayMode() const;
-    int measure(velmora::ElementKind kind, std::string_view text) const;
+    // Width of a text in the font of a resolution label of the given kind.
+    static int measure(velmora::ElementKind kind, std::string_view text);
 
     void captionHighlight(int field);
     void captionReset();

@@ -99,13 +99,7 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     connect(buttons_.value(QStringLiteral("Button19")), &QPushButton::clicked, this, &Tcalc::Button19Click);
 
     refreshDisplay();
-    qApp->installEventFilter(this);
-}
-
-Tcalc::~Tcalc()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
+    setKeyPreview();
 }
 
 QString Tcalc::displayText() const { return display_->text(); }
@@ -159,7 +153,7 @@ void Tcalc::Button13Click() { present(calc_.equals()); }
 void Tcalc::Button19Click() { present(calc_.squareRoot()); }
 void Tcalc::DoWindows1Click() { desktop_.startCalculator(); }
 
-bool Tcalc::formKeyPress(QKeyEvent* event)
+bool Tcalc::formKeyDown(QKeyEvent* event)
 {
     auto press = [this](const char* name) {
         buttons_.value(QString::fromLatin1(name))->click();
@@ -191,13 +185,4 @@ bool Tcalc::formKeyPress(QKeyEvent* event)
     case '/': return press("Button18");
     default: return false;
     }
-}
-
-// The window sees every key before its controls.
-bool Tcalc::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return formKeyPress(static_cast<QKeyEvent*>(event));
-    return SecondaryWindow::eventFilter(watched, event);
 }

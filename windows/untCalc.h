@@ -15,14 +15,14 @@ class Tcalc : public SecondaryWindow {
     Q_OBJECT
 public:
     Tcalc(Desktop& desktop, const QLocale& locale);
-    ~Tcalc() override;
 
     const velmora::Calculator& state() const { return calc_; }
     QString displayText() const;
 
 protected:
     void formShow() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Typed characters and keys act as one press of their button.
+    bool formKeyDown(QKeyEvent* event) override;
 
 private:
     void digitClick(char digit);
@@ -34,7 +34,6 @@ private:
     void DoWindows1Click();
     void present(const velmora::Calculator::Outcome& outcome);
     void refreshDisplay();
-    bool formKeyPress(QKeyEvent* event);
 
     Desktop& desktop_;
     velmora::Calculator calc_;

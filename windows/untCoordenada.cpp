@@ -132,31 +132,33 @@ void TCoordenada::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
     showModal();
 }
 
+int TCoordenada::measure(std::string_view text)
+{
+    static const QFontMetrics metrics(big());
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TCoordenada::applyView(const velmora::VertexView& view)
+{
+    const std::pair<const char*, const velmora::VertexLabel*> labels[] = {
+        {"eq2", &view.eq2}, {"eq3", &view.eq3}, {"i1", &view.i1}, {"o1", &view.o1}, {"o2", &view.o2},
+        {"i2", &view.i2},   {"r1", &view.r1},   {"r2", &view.r2}, {"v", &view.v}};
+    for (const auto& [name, l] : labels)
+        place(name, QString::fromStdString(l->text), l->x);
+    QWidget* s1 = elements_.value(QStringLiteral("s1"));
+    s1->resize(view.s1w, s1->height());
+    QWidget* s2 = elements_.value(QStringLiteral("s2"));
+    s2->setGeometry(view.s2x, s2->y(), view.s2w, s2->height());
+}
+
 void TCoordenada::formShow()
 {
     Label* equacao = label("equacao");
     equacao->setText(main_ ? main_->equationText() : QString());
     equacao->resize(262, equacao->height());
 
-    const QFontMetrics metrics(big());
-    const velmora::VertexView view = velmora::vertexView(
-        coefA_, coefB_, coefC_, separator_,
-        [&metrics](std::string_view t) { return metrics.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size()))); });
-    const auto text = [](const velmora::VertexLabel& l) { return QString::fromStdString(l.text); };
-    place("eq2", text(view.eq2), view.eq2.x);
-    place("eq3", text(view.eq3), view.eq3.x);
-    place("i1", text(view.i1), view.i1.x);
-    place("o1", text(view.o1), view.o1.x);
-    place("o2", text(view.o2), view.o2.x);
-    place("i2", text(view.i2), view.i2.x);
-    place("r1", text(view.r1), view.r1.x);
-    place("r2", text(view.r2), view.r2.x);
-    place("v", text(view.v), view.v.x);
-    QWidget* s1 = elements_.value(QStringLiteral("s1"));
-    s1->resize(view.s1w, s1->height());
-    QWidget* s2 = elements_.value(QStringLiteral("s2"));
-    s2->setGeometry(view.s2x, s2->y(), view.s2w, s2->height());
-
+    const velmora::VertexView view = velmora::vertexView(coefA_, coefB_, coefC_, separator_, &TCoordenada::measure);
+    applyView(view);
     if (view.failed) {
         // The box comes first; the window then appears and closes itself within one tick.
         erroVertice_ = true;
@@ -184,15 +186,7 @@ void TCoordenada::done(int result)
 
 void TCoordenada::formClose()
 {
-    const QFontMetrics metrics(big());
-    const velmora::VertexView reset = velmora::vertexReset(
-        [&metrics](std::string_view t) { return metrics.horizontalAdvance(QString::fromUtf8(t.data(), qsizetype(t.size()))); });
-    for (const char* name : {"v", "r2", "r1", "eq2", "eq3", "o1", "o2"})
-        label(name)->setText(QStringLiteral("0"));
-    QWidget* s1 = elements_.value(QStringLiteral("s1"));
-    s1->resize(reset.s1w, s1->height());
-    QWidget* s2 = elements_.value(QStringLiteral("s2"));
-    s2->resize(reset.s2w, s2->height());
+    applyView(velmora::vertexReset(&TCoordenada::measure));
     if (erroVertice_ && main_)
         main_->dropEquation();
     erroVertice_ = false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "secondary.h"
+#include "vertex.h"
 
 class Desktop;
 class Label;
@@ -34,6 +35,9 @@ protected:
 
 private:
     void formClose();
+    void applyView(const velmora::VertexView& view);
+    // Width of a text in the window's large face.
+    static int measure(std::string_view text);
     void place(const char* name, const QString& text, int x);
     Label* label(const char* name) const;
 
