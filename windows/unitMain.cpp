@@ -717,6 +717,7 @@ void Tmain::applyElement(El e, const ElementState& st, bool force)
 
 void Tmain::applyResolution(const Resolution& state)
 {
+    // Until the first call every widget still has its creation defaults, whatever `shown_` says.
     const bool first = shown_.el[0].h == 0;
     res_ = state;
     for (const ElementInfo& sp : elementTable())
