@@ -5,8 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-run}
-packages=(cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev fonts-comic-neue
-          fonts-liberation2)
+packages=(
+  # build
+  cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
+  # the bundled faces
+  fonts-comic-neue fonts-liberation2
+  # sanitizers and fuzzing
+  clang libclang-rt-14-dev
+  # install rules and the package
+  desktop-file-utils appstream dpkg-dev file
+  # a real display, session bus and accessibility bus for the tests that need them
+  xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+)
 
 missing=()
 for package in "${packages[@]}"; do
