@@ -33,7 +33,7 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
     obs = std::make_unique<Tobs>();
     grafico = std::make_unique<Tgrafico>();
     calc = std::make_unique<Tcalc>(desktop, locale);
-    coordenada = std::make_unique<TCoordenada>(desktop, locale, main.get());
+    coordenada = std::make_unique<TCoordenada>(desktop, locale);
     ajudaVisualizacao = std::make_unique<TajudaVisualizacao>();
     intro = std::make_unique<Tintro>(desktop);
     sobre = std::make_unique<Tsobre>(desktop);
@@ -55,6 +55,7 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
     main->setWindows(windows);
 
     Tmain* m = main.get();
+    coordenada->setDropEquation([m] { m->dropEquation(); });
     for (SecondaryWindow* w : std::initializer_list<SecondaryWindow*>{exemplo.get(), obs.get(), grafico.get(), calc.get(),
                                                                       coordenada.get(), ajudaVisualizacao.get(),
                                                                       intro.get(), sobre.get(), oqe.get(), como.get(),
@@ -64,7 +65,7 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
 
 WindowSet::~WindowSet()
 {
-    // The secondary windows go first: the vertex window refers to the main window.
+    // The secondary windows go first: they hold callbacks into the main window.
     des.reset();
     como.reset();
     oqe.reset();

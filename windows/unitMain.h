@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <memory>
 
 #include "refresh.h"
 #include "resolution.h"
@@ -19,6 +20,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class ResolutionView;
 class SecondaryWindow;
 class StatusBar;
 class TCoordenada;
@@ -99,10 +101,7 @@ private:
     void formShow();
     void applyStage(const velmora::StageResult& result);
     void applyResolution(const velmora::Resolution& state);
-    void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
     velmora::DisplayMode displayMode() const;
-    // Width of a text in the font of a resolution label of the given kind.
-    static int measure(velmora::ElementKind kind, std::string_view text);
 
     void captionHighlight(int field);
     void captionReset();
@@ -131,13 +130,12 @@ private:
     Label* equacao_ = nullptr;
     StatusBar* statusBar_ = nullptr;
     QLineEdit* edit1_ = nullptr;
-    std::array<QWidget*, velmora::kElementCount> field_{};
+    std::unique_ptr<ResolutionView> view_;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> popups_;
     QTimer* timer_ = nullptr;
 
     velmora::Resolution res_;
-    velmora::Resolution shown_;
     velmora::RefreshState refresh_;
     std::array<QString, 3> lastTexts_;
     std::array<std::string, 3> fieldTexts_;

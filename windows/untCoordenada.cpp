@@ -10,7 +10,6 @@
 #include "fonts.h"
 #include "numberlocale.h"
 #include "pictures.h"
-#include "unitMain.h"
 #include "vertex.h"
 
 namespace {
@@ -59,11 +58,12 @@ QFont big() { return fonts::comic(33); }
 
 }  // namespace
 
-TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale, Tmain* main)
+TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     : SecondaryWindow(QStringLiteral("Coordenada"), QStringLiteral("Coordenadas do Vértice"), QSize(813, 460),
                       fonts::sans(11), faceGrey(), Background::FollowsMain),
-      desktop_(desktop), separator_(decimalSeparator(locale)), main_(main)
-{    setMouseTracking(true);
+      desktop_(desktop), separator_(decimalSeparator(locale))
+{
+    setMouseTracking(true);
 
     for (const Row& row : kRows) {
         QWidget* widget = nullptr;
@@ -124,8 +124,9 @@ void TCoordenada::place(const char* name, const QString& text, int x)
     l->move(x, l->y());
 }
 
-void TCoordenada::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
+void TCoordenada::showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& equation)
 {
+    equation_ = equation;
     coefA_ = a;
     coefB_ = b;
     coefC_ = c;
@@ -154,7 +155,7 @@ void TCoordenada::applyView(const velmora::VertexView& view)
 void TCoordenada::formShow()
 {
     Label* equacao = label("equacao");
-    equacao->setText(main_ ? main_->equationText() : QString());
+    equacao->setText(equation_);
     equacao->resize(262, equacao->height());
 
     const velmora::VertexView view = velmora::vertexView(coefA_, coefB_, coefC_, separator_, &TCoordenada::measure);
@@ -187,8 +188,8 @@ void TCoordenada::done(int result)
 void TCoordenada::formClose()
 {
     applyView(velmora::vertexReset(&TCoordenada::measure));
-    if (erroVertice_ && main_)
-        main_->dropEquation();
+    if (erroVertice_ && dropEquation_)
+        dropEquation_();
     erroVertice_ = false;
 }
 

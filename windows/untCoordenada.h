@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLocale>
 #include <cstdint>
+#include <functional>
 
 #include "secondary.h"
 #include "vertex.h"
@@ -13,15 +14,18 @@ class Label;
 class QPushButton;
 class QTimer;
 class Shape;
-class Tmain;
 
 class TCoordenada : public SecondaryWindow {
     Q_OBJECT
 public:
-    TCoordenada(Desktop& desktop, const QLocale& locale, Tmain* main);
+    TCoordenada(Desktop& desktop, const QLocale& locale);
 
-    // The coefficients handed over by the main window's command, then the modal showing.
-    void showFor(std::int32_t a, std::int32_t b, std::int32_t c);
+    // What a failed showing does to the equation it was opened for, once the window has closed.
+    void setDropEquation(std::function<void()> dropEquation) { dropEquation_ = std::move(dropEquation); }
+
+    // The coefficients and the equation's text handed over by the main window's command, then the
+    // modal showing.
+    void showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& equation);
 
     bool erroVertice() const { return erroVertice_; }
     void Timer1Timer();
@@ -43,7 +47,8 @@ private:
 
     Desktop& desktop_;
     char separator_;
-    Tmain* main_;
+    std::function<void()> dropEquation_;
+    QString equation_;
     QHash<QString, QWidget*> elements_;
     QPushButton* fechar_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -1,0 +1,80 @@
+// The refresh tick: title, status bar, Calcular's hint, the enabled states of the commands and the
+// colours of two result labels follow the fields and the background colour.
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTime>
+#include <QTimer>
+
+#include "elements.h"
+#include "statusbar.h"
+#include "unitMain.h"
+
+using namespace velmora;
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// The locale's long time format, hours, minutes and seconds, without the time zone.
+QString longTimeFormat(const QLocale& locale)
+{
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
+    return format.trimmed();
+}
+
+}  // namespace
+
+QString Tmain::clockText() const
+{
+    static const QString format = longTimeFormat(locale_);
+    // Formatted once a second, not once a tick.
+    const QTime now = QTime::currentTime();
+    if (now.second() != clockSecond_ || now.minute() != clockMinute_ || clock_.isEmpty()) {
+        clockSecond_ = now.second();
+        clockMinute_ = now.minute();
+        clock_ = locale_.toString(now, format);
+    }
+    return clock_;
+}
+
+void Tmain::Timer1Timer()
+{
+    statusBar_->setPanelText(1, clockText());
+
+    for (int i = 0; i < 3; ++i) {
+        const QString text = fields_[i]->text();
+        if (text != lastTexts_[i]) {
+            lastTexts_[i] = text;
+            fieldTexts_[i] = text.toStdString();
+        }
+    }
+    const RefreshState before = refresh_;
+    refresh_ = tick(refresh_, fieldTexts_[0], fieldTexts_[1], fieldTexts_[2]);
+
+    if (refresh_.vertexMenu != before.vertexMenu)
+        actions_.value(QStringLiteral("CoordenadasdoVrtice1"))->setEnabled(refresh_.vertexMenu);
+    if (refresh_.vertex != before.vertex)
+        bc_->setEnabled(refresh_.vertex);
+    if (refresh_.statusTitle != before.statusTitle)
+        statusBar_->setPanelText(0, qs(refresh_.statusTitle));
+    if (refresh_.calcularHint != before.calcularHint)
+        button1_->setToolTip(qs(refresh_.calcularHint));
+
+    if (refreshColours(res_, Color().rgb() & 0xFFFFFF))
+        applyResolution(res_);
+
+    if (refresh_.calcularMenu != before.calcularMenu) {
+        actions_.value(QStringLiteral("Calcular1"))->setEnabled(refresh_.calcularMenu);
+        actions_.value(QStringLiteral("Calcular2"))->setEnabled(refresh_.calcularMenu);
+    }
+    if (refresh_.equation != before.equation)
+        equacao_->setText(qs(refresh_.equation));
+    if (refresh_.calcular != before.calcular)
+        button1_->setEnabled(refresh_.calcular);
+    if (refresh_.title != before.title)
+        setWindowTitle(qs(refresh_.title));
+}
+

@@ -1,0 +1,220 @@
+#include "mainsurface.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "elements.h"
+#include "fieldfilter.h"
+#include "fonts.h"
+#include "pictures.h"
+#include "secondary.h"
+#include "settings.h"
+
+namespace mainsurface {
+
+namespace {
+
+QString qs(const char* text) { return QString::fromUtf8(text); }
+
+// The kinds of element of the main window's areas, described as rows of a table.
+enum class Kind { Filled, Line, Picture, TransparentPicture, MirroredPicture, HitArea, Text, Link, HiddenText,
+                  HiddenEdit, Field, GlyphButton, Button, List };
+enum class Face { Window, WindowBold, Title, Caption, FieldFace, Equation };
+
+struct Row {
+    const char* name;
+    Kind kind;
+    int x, y, w, h;
+    const char* text;  // caption, or the picture's file
+    Face face;
+    const char* hint;
+};
+
+QFont fontOf(Face face)
+{
+    switch (face) {
+    case Face::Window: return fonts::comic(11);
+    case Face::WindowBold: return fonts::comic(11, true);
+    case Face::Title: return fonts::comic(33, true);
+    case Face::Caption: return fonts::comic(27);
+    case Face::FieldFace: return fonts::comic(27, true);
+    case Face::Equation: return fonts::comic(16, true);
+    }
+    return fonts::comic(11);
+}
+
+const Row kRows[] = {
+    // Header band
+    {"Shape9", Kind::Filled, -1, 0, 1102, 53, "", Face::Window, ""},
+    {"Image5", Kind::Picture, 0, 0, 969, 52, "banner.jpg", Face::Window, ""},
+    {"Label1", Kind::Text, 289, 4, 0, 0, "Velmora", Face::Title, ""},
+    {"Image3", Kind::TransparentPicture, -359, -4, 649, 57, "strip.png", Face::Window, ""},
+    {"Image4", Kind::MirroredPicture, 665, -4, 649, 57, "strip.png", Face::Window, ""},
+    {"LG", Kind::HiddenText, 384, 8, 0, 0, "LG", Face::Window, ""},
+    {"lg2", Kind::HiddenText, 406, 8, 0, 0, "LG", Face::Window, ""},
+    {"Edit1", Kind::HiddenEdit, 384, 24, 41, 23, " ", Face::Window, ""},
+    // Input area
+    {"Image6", Kind::Picture, -1, 53, 971, 187, "background.jpg", Face::Window, ""},
+    {"Image2", Kind::HitArea, -1, 52, 122, 189, "", Face::Window, ""},
+    {"Image10", Kind::HitArea, 120, 52, 298, 189, "", Face::Window, ""},
+    {"Shape3", Kind::Line, 120, 53, 1, 187, "", Face::Window, ""},
+    {"Shape4", Kind::Line, 0, 240, 121, 1, "", Face::Window, ""},
+    {"Shape5", Kind::Line, 8, 240, 410, 1, "", Face::Window, ""},
+    {"Shape7", Kind::Line, 344, 240, 624, 1, "", Face::Window, ""},
+    {"l1", Kind::Text, 6, 68, 0, 0, "a:", Face::Caption, ""},
+    {"l2", Kind::Text, 6, 128, 0, 0, "b:", Face::Caption, ""},
+    {"l3", Kind::Text, 6, 184, 0, 0, "c:", Face::Caption, ""},
+    {"e1", Kind::Field, 34, 71, 78, 40, "", Face::FieldFace, ""},
+    {"e2", Kind::Field, 34, 130, 78, 40, "", Face::FieldFace, ""},
+    {"e3", Kind::Field, 34, 188, 78, 40, "", Face::FieldFace, ""},
+    {"equacao", Kind::Text, 138, 67, 262, 0, "ax²  +  bx  +  c = 0", Face::Equation, "Equação de 2º Grau"},
+    {"Button1", Kind::GlyphButton, 133, 108, 270, 30, "&Calcular !", Face::WindowBold, ""},
+    {"Button2", Kind::GlyphButton, 133, 153, 270, 30, "Li&mpar / Nova Equação", Face::WindowBold,
+     "Permite alterar os números de a,b e c, para que possa começar uma nova equação"},
+    {"Button3", Kind::GlyphButton, 133, 199, 270, 30, "Sa&ir ", Face::WindowBold, "Sai do Aplicativo"},
+    // Utilities area
+    {"Image8", Kind::HitArea, 417, 52, 365, 130, "", Face::Window, ""},
+    {"Shape6", Kind::Line, 417, 52, 1, 189, "", Face::Window, ""},
+    {"Label2", Kind::Text, 424, 56, 0, 0, "Utilitários", Face::WindowBold, ""},
+    {"Button10", Kind::Button, 432, 80, 337, 25, "Calculadora Tradicional", Face::Window,
+     "Abre uma calculadora tradicional"},
+    {"Button11", Kind::Button, 432, 112, 337, 25, "Calculadora do Windows", Face::Window,
+     "Abre a calculadora do windows apenas se existir !"},
+    {"bc", Kind::Button, 432, 144, 337, 25, "Coordenadas do Vértice", Face::Window,
+     "Mostra as Coordenadas do Vértice de X e Y da Equação de 2º Grau"},
+    // Developer area
+    {"Image9", Kind::HitArea, 417, 181, 365, 60, "", Face::Window, ""},
+    {"Shape13", Kind::Line, 417, 181, 365, 1, "", Face::Window, ""},
+    {"Label3", Kind::Text, 423, 183, 0, 0, "Desenvolvedor", Face::WindowBold, ""},
+    {"Label10", Kind::Text, 439, 202, 0, 0, "Site: ", Face::Window, ""},
+    {"Label11", Kind::Link, 479, 202, 0, 0, velmora::settings::kWebSite, Face::Window, "Direciona ao site do criador da Velmora"},
+    {"Label12", Kind::Text, 439, 220, 0, 0, "E-mail: ", Face::Window, ""},
+    {"Label13", Kind::Link, 479, 220, 0, 0, velmora::settings::kEmail, Face::Window,
+     "Direciona à uma janela a qual permite o envio de mensagem para o desenvolvedor"},
+    // Options area
+    {"Image7", Kind::HitArea, 781, 52, 188, 189, "", Face::Window, ""},
+    {"Shape8", Kind::Line, 781, 52, 1, 189, "", Face::Window, ""},
+    {"Label14", Kind::Text, 791, 59, 0, 0, "Opções", Face::WindowBold, ""},
+    {"Button4", Kind::Button, 795, 98, 161, 33, "Cor do Fundo", Face::Window, "Altera a Cor de Fundo do Campo de Resolução"},
+    {"Button6", Kind::Button, 795, 130, 161, 33, "Sobre o Desenvolvedor", Face::Window,
+     "Mostra informações sobre o criador da Velmora"},
+    {"Button7", Kind::Button, 795, 162, 161, 33, "Exemplo de Resolução", Face::Window,
+     "Abre um exemplo de resolução de uma equação de 2º Grau, em Bhaskara"},
+    {"ComboBox1", Kind::List, 795, 201, 162, 22, "", Face::WindowBold,
+     "Permite alterar o modo de exibição do Campo de Resolução, mostrando ou passo a passo, que o usuário tem "
+     "direito de assistir como é feito cada etapa da resolução ou mostrar tudo de uma vez, sem etapas."},
+    // Date panel
+    {"Shape1", Kind::Line, 969, -4, 1, 245, "", Face::Window, ""},
+    {"Shape14", Kind::Filled, 969, 0, 148, 53, "", Face::Window, ""},
+    {"Shape2", Kind::Filled, 969, 52, 150, 189, "", Face::Window, ""},
+    {"Label4", Kind::Text, 1023, 8, 0, 0, "Data", Face::WindowBold, ""},
+    {"ly", Kind::Text, 1010, 30, 0, 0, "", Face::Window, ""},
+    {"Image11", Kind::Picture, 970, 53, 128, 185, "parabola.png", Face::Window, ""},
+    {"Label5", Kind::Text, 1018, 592, 0, 0, "Relógio", Face::WindowBold, ""},
+};
+
+}  // namespace
+
+QHash<QString, QWidget*> build(QWidget* surface)
+{
+    QHash<QString, QWidget*> elements;
+    for (const Row& row : kRows) {
+        const QString text = qs(row.text);
+        QWidget* widget = nullptr;
+        switch (row.kind) {
+        case Kind::Filled: widget = new Shape(surface, faceGrey()); break;
+        case Kind::Line: widget = new Shape(surface); break;
+        case Kind::Picture: widget = new Picture(surface, pictures::load(text), Picture::Fit::Scaled); break;
+        case Kind::TransparentPicture: widget = new Picture(surface, withoutBackground(pictures::load(text))); break;
+        case Kind::MirroredPicture: {
+            QPixmap pixmap = pictures::load(text);
+            const qreal ratio = pixmap.devicePixelRatio();
+            pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
+            pixmap.setDevicePixelRatio(ratio);
+            widget = new Picture(surface, withoutBackground(pixmap));
+            break;
+        }
+        case Kind::HitArea: widget = new Picture(surface); break;
+        case Kind::Text:
+        case Kind::Link:
+        case Kind::HiddenText: {
+            auto* label = new Label(surface);
+            label->setFont(fontOf(row.face));
+            label->setText(labelCaption(text));
+            if (row.kind == Kind::Link) {
+                QFont f = label->font();
+                f.setUnderline(true);
+                label->setFont(f);
+                label->resizeToText();
+                label->setTextColour(Qt::blue);
+                label->setCursor(Qt::PointingHandCursor);
+            }
+            label->setVisible(row.kind != Kind::HiddenText);
+            widget = label;
+            break;
+        }
+        case Kind::HiddenEdit:
+        case Kind::Field: {
+            auto* edit = new QLineEdit(text, surface);
+            edit->setFont(fontOf(row.face));
+            edit->setMaxLength(velmora::kFieldMaxLength);
+            edit->setVisible(row.kind == Kind::Field);
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            widget = edit;
+            break;
+        }
+        case Kind::GlyphButton:
+        case Kind::Button: {
+            auto* button = new QPushButton(text, surface);
+            button->setFont(fontOf(row.face));
+            button->setCursor(Qt::PointingHandCursor);
+            button->setAutoDefault(false);
+            widget = button;
+            break;
+        }
+        case Kind::List: {
+            auto* list = new QComboBox(surface);
+            list->setFont(fontOf(row.face));
+            list->addItems({QStringLiteral("Mostrar passo a passo"), QStringLiteral("Mostrar tudo")});
+            list->setCurrentIndex(0);
+            list->setCursor(Qt::PointingHandCursor);
+            list->setContextMenuPolicy(Qt::CustomContextMenu);
+            widget = list;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(row.name));
+        if (row.w > 0 && row.h > 0)
+            widget->setGeometry(row.x, row.y, row.w, row.h);
+        else
+            widget->move(row.x, row.y);
+        if (*row.hint)
+            widget->setToolTip(qs(row.hint));
+        elements.insert(widget->objectName(), widget);
+    }
+
+    auto* equacao = static_cast<Label*>(elements.value(QStringLiteral("equacao")));
+    equacao->setFixedTextWidth(true);
+    equacao->resize(262, equacao->height());
+    equacao->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    static_cast<Label*>(elements.value(QStringLiteral("Label1")))->setTextColour(QColor(35, 35, 35));
+
+    auto button = [&elements](const char* name) {
+        return static_cast<QPushButton*>(elements.value(QString::fromLatin1(name)));
+    };
+    button("Button1")->setIcon(pictures::glyph(QStringLiteral("check")));
+    button("Button1")->setLayoutDirection(Qt::RightToLeft);  // the glyph stands right of the caption
+    button("Button1")->setEnabled(false);
+    button("Button2")->setIcon(pictures::glyph(QStringLiteral("cross")));
+    button("Button3")->setIcon(pictures::glyph(QStringLiteral("runner")));
+    button("Button3")->setLayoutDirection(Qt::RightToLeft);
+    for (const char* name : {"Button1", "Button2", "Button3"}) {
+        button(name)->setIconSize(QSize(18, 18));
+        button(name)->setMouseTracking(true);
+    }
+    button("bc")->setEnabled(false);
+    return elements;
+}
+
+}  // namespace mainsurface

@@ -1,0 +1,129 @@
+#include "resolutionview.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include "elements.h"
+#include "fonts.h"
+#include "pictures.h"
+
+using namespace velmora;
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QFont resolutionFont(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::SmallLabel: return fonts::comic(27);
+    case ElementKind::SolutionLabel: return fonts::comic(33, false, true);
+    default: return fonts::comic(33);
+    }
+}
+
+bool isLabel(ElementKind kind)
+{
+    return kind == ElementKind::LargeLabel || kind == ElementKind::SmallLabel || kind == ElementKind::SolutionLabel;
+}
+
+QWidget* create(const ElementInfo& sp, QWidget* surface)
+{
+    switch (sp.kind) {
+    case ElementKind::LargeLabel:
+    case ElementKind::SmallLabel:
+    case ElementKind::SolutionLabel: {
+        auto* label = new Label(surface, QString(), sp.h);
+        label->setFont(resolutionFont(sp.kind));
+        label->setFixedTextWidth(sp.id == El::re || sp.id == El::p);
+        return label;
+    }
+    case ElementKind::PictureDelta: return new Picture(surface, withoutBackground(pictures::load("delta.png")));
+    case ElementKind::PicturePlusMinus: return new Picture(surface, withoutBackground(pictures::load("plusminus.png")));
+    case ElementKind::PictureRoot: return new Picture(surface, withoutBackground(pictures::load("root.png")));
+    case ElementKind::PictureStroke: return new Picture(surface, withoutBackground(pictures::load("doublestroke.png")));
+    case ElementKind::PictureStrokeScaled:
+        return new Picture(surface, withoutBackground(pictures::load("doublestroke.png")), Picture::Fit::Scaled);
+    case ElementKind::Rule: return new Shape(surface);
+    case ElementKind::StepButton: {
+        auto* button = new QPushButton(surface);
+        button->setFont(fonts::comic(11));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setAutoDefault(false);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ResolutionView::ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements)
+{
+    for (const ElementInfo& sp : elementTable()) {
+        QWidget* widget = create(sp, surface);
+        widget->setObjectName(QString::fromLatin1(sp.name));
+        widget->move(sp.x, sp.y);
+        if (*sp.hint)
+            widget->setToolTip(QString::fromUtf8(sp.hint));
+        widget->hide();
+        widgets_[static_cast<std::size_t>(sp.id)] = widget;
+        elements.insert(widget->objectName(), widget);
+
+        if (sp.id == El::re) {
+            auto* image1 = new Picture(surface);
+            image1->setObjectName(QStringLiteral("Image1"));
+            image1->setGeometry(-1, 240, 1102, 396);
+            image1->setToolTip(QStringLiteral("Campo de Resolução"));
+            elements.insert(image1->objectName(), image1);
+        }
+    }
+}
+
+int ResolutionView::measure(ElementKind kind, std::string_view text)
+{
+    static const QFontMetrics large(resolutionFont(ElementKind::LargeLabel));
+    static const QFontMetrics small(resolutionFont(ElementKind::SmallLabel));
+    static const QFontMetrics italic(resolutionFont(ElementKind::SolutionLabel));
+    const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    switch (kind) {
+    case ElementKind::SmallLabel: return small.horizontalAdvance(s);
+    case ElementKind::SolutionLabel: return italic.horizontalAdvance(s);
+    default: return large.horizontalAdvance(s);
+    }
+}
+
+void ResolutionView::applyElement(El e, const ElementState& st, bool force)
+{
+    const std::size_t i = static_cast<std::size_t>(e);
+    QWidget* w = widgets_[i];
+    const ElementState& old = shown_.el[i];
+    const ElementKind kind = info(e).kind;
+    if (isLabel(kind)) {
+        auto* l = static_cast<Label*>(w);
+        if (force || old.text != st.text)
+            l->setText(qs(st.text));
+        if (force || old.colour != st.colour)
+            l->setTextColour(QColor::fromRgb(st.colour));
+    } else if (kind == ElementKind::StepButton) {
+        if (force || old.text != st.text)
+            static_cast<QPushButton*>(w)->setText(qs(st.text));
+        if (force || old.enabled != st.enabled)
+            w->setEnabled(st.enabled);
+    }
+    if (force || old.x != st.x || old.w != st.w || old.h != st.h)
+        w->setGeometry(st.x, info(e).y, st.w, st.h);
+    if (force || old.visible != st.visible)
+        w->setVisible(st.visible);
+}
+
+void ResolutionView::apply(const Resolution& state)
+{
+    // The first state is applied in full: every widget still has its creation defaults, whatever
+    // the default state says.
+    const bool force = !applied_;
+    applied_ = true;
+    for (const ElementInfo& sp : elementTable())
+        applyElement(sp.id, state[sp.id], force);
+    shown_ = state;
+}

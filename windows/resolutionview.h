@@ -1,0 +1,34 @@
+// The resolution field's view: the labels, pictures, rules and step buttons the resolution's state
+// describes, built from the element table and brought up to date from one state to the next.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <array>
+#include <string_view>
+
+#include "resolution.h"
+
+class QWidget;
+
+class ResolutionView {
+public:
+    // Creates the field's elements on `surface`, hidden, and adds them to `elements` by name; the
+    // field's own hit area `Image1` lies over `re` and under everything else.
+    ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements);
+
+    // Shows `state`, touching only what differs from the state shown before.
+    void apply(const velmora::Resolution& state);
+
+    QWidget* widget(velmora::El e) const { return widgets_[static_cast<std::size_t>(e)]; }
+
+    // Width of a text in the font of a resolution label of the given kind.
+    static int measure(velmora::ElementKind kind, std::string_view text);
+
+private:
+    void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
+
+    std::array<QWidget*, velmora::kElementCount> widgets_{};
+    velmora::Resolution shown_;
+    bool applied_ = false;
+};
