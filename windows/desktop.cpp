@@ -1,8 +1,9 @@
 #include "desktop.h"
 
+#include "colourdialog.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QColorDialog>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QProcess>
@@ -14,13 +15,6 @@ namespace {
 QString lineBreaks(QString text) { return text.replace(QLatin1Char('\r'), QLatin1Char('\n')); }
 
 }  // namespace
-
-QtDesktop::QtDesktop()
-{
-    // Sixteen custom colours, all white.
-    for (int i = 0; i < QColorDialog::customCount(); ++i)
-        QColorDialog::setCustomColor(i, Qt::white);
-}
 
 void QtDesktop::showMessage(QWidget* owner, velmora::MessageKind kind, const QString& text)
 {
@@ -56,15 +50,10 @@ void QtDesktop::reportError(QWidget* owner, const QString& text)
 
 std::optional<QColor> QtDesktop::chooseColour(QWidget* owner, const QColor& initial)
 {
-    QColorDialog dialog(initial, owner);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("Cor"));
-    if (dialog.exec() != QDialog::Accepted)
+    ColourDialog dialog(initial, owner);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColour().isValid())
         return std::nullopt;
-    // Solid colours only.
-    QColor chosen = dialog.selectedColor();
-    chosen.setAlpha(255);
-    return chosen;
+    return dialog.selectedColour();
 }
 
 void QtDesktop::openAddress(const QString& address)

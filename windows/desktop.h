@@ -38,7 +38,6 @@ protected:
 
 class QtDesktop : public Desktop {
 public:
-    QtDesktop();
     void showMessage(QWidget* owner, velmora::MessageKind kind, const QString& text) override;
     void reportError(QWidget* owner, const QString& text) override;
     std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) override;

@@ -52,11 +52,13 @@ void HelpWindow::build(std::initializer_list<HelpRow> rows)
             widget->setGeometry(row.x, row.y, row.w, row.h);
             break;
         }
-        case HelpKind::Button: {
+        case HelpKind::Button:
+        case HelpKind::HandButton: {
             auto* button = new QPushButton(text, this);
             button->setFont(font);
             button->setGeometry(row.x, row.y, row.w, row.h);
-            button->setCursor(Qt::PointingHandCursor);
+            if (row.kind == HelpKind::HandButton)
+                button->setCursor(Qt::PointingHandCursor);
             connect(button, &QPushButton::clicked, this, &QDialog::accept);
             buttons << button;
             widget = button;

@@ -9,7 +9,7 @@
 class Desktop;
 class QPushButton;
 
-enum class HelpKind { Text, Bold, Underlined, Link, Line, Frame, Picture, TransparentPicture, Button };
+enum class HelpKind { Text, Bold, Underlined, Link, Line, Frame, Picture, TransparentPicture, Button, HandButton };
 
 struct HelpRow {
     const char* name;

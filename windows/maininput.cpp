@@ -1,5 +1,6 @@
 // The main window's pointer and keyboard rules: caption highlight and reset, hover highlight and
 // reset, the Enter rule and the fields' key filter.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,7 +8,7 @@
 #include <QPushButton>
 
 #include "elements.h"
-#include "fieldfilter.h"
+#include "coefficientfield.h"
 #include "fonts.h"
 #include "unitMain.h"
 
@@ -57,10 +58,18 @@ bool Tmain::formKeyDown(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
-    if (!button1_->isEnabled())
-        return false;  // the focused control has Enter (the fields move the focus on)
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (focused && focused != button1_ && focused->window() == this)
+    if (focused && focused->window() != this)
+        focused = nullptr;
+    if (!button1_->isEnabled()) {
+        // Without a default command a focused push button still takes Enter; any other control
+        // has it for itself (the fields move the focus on).
+        if (!focused || !focused->isEnabled())
+            return false;
+        focused->click();
+        return true;
+    }
+    if (focused && focused != button1_)
         focused->click();
     else
         Button1Click();
@@ -69,36 +78,70 @@ bool Tmain::formKeyDown(QKeyEvent* event)
 
 bool Tmain::fieldKeyPress(int field, QKeyEvent* event)
 {
-    QLineEdit* f = fields_[field];
     captions_[field]->setTextColour(Qt::red);
-
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (field < 2)
-            fields_[field + 1]->setFocus(Qt::TabFocusReason);
+            focusField(field + 1, Qt::TabFocusReason);
         return true;
     }
-    switch (key) {
-    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
-    case Qt::Key_Delete: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Backspace:
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_Insert:
-    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_Escape:
-        return false;  // keys that type no character keep their editing effect; Tab moves on
-    default: break;
-    }
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F35)
-        return false;
-    // Ctrl with a letter types a control character, which the filter refuses: no clipboard
-    // shortcuts inside the fields.
-    if (event->modifiers() & Qt::ControlModifier)
+    return false;  // the field's own gate decides what the key does to the text
+}
+
+void Tmain::focusField(int field, Qt::FocusReason reason)
+{
+    fields_[field]->setFocus(reason);
+    // In a window that is not active the focus moves only when it is activated again, and that
+    // focus change does not count; the handler's own move does.
+    if (!fields_[field]->hasFocus())
+        captionHighlight(field);
+}
+
+// Which focus changes of a field count for its caption: the user's (mouse, Tab, Backtab, a
+// shortcut), a handler's own and the focus the window gives its first field when it first comes
+// up. Focus that leaves for a popup menu, a modal window or another program and comes back does not.
+bool Tmain::countsForCaption(QFocusEvent* event)
+{
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
         return true;
-    const QString text = event->text();
-    if (text.isEmpty())
+    case Qt::ActiveWindowFocusReason:
+        if (event->gotFocus() && firstActivation_) {
+            firstActivation_ = false;
+            return true;
+        }
         return false;
-    const std::u32string typed = text.toStdU32String();
-    const int position = f->hasSelectedText() ? f->selectionStart() : f->cursorPosition();
-    const Coefficient coefficient = field == 0 ? Coefficient::A : field == 1 ? Coefficient::B : Coefficient::C;
-    return !acceptsTyped(coefficient, f->text().toStdU32String(), position, typed.front());
+    default:
+        return false;
+    }
+}
+
+// A disabled element lets the pointer through to what lies beneath it: moves, presses, clicks,
+// double clicks and right clicks all reach the topmost enabled element under the pointer.
+void Tmain::passPointerWhenDisabled(QWidget* element)
+{
+    element->setAttribute(Qt::WA_TransparentForMouseEvents, !element->isEnabled());
+}
+
+// The list opens on the first press and then lies over the box, so the second press of a double
+// click lands on the open list. That press closes the list, keeps the selection, and is the
+// double click.
+bool Tmain::listSecondPress(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !combo_->view()->isVisible() || listPressTime_ == 0)
+        return false;
+    const quint64 elapsed = event->timestamp() - listPressTime_;
+    listPressTime_ = 0;
+    if (elapsed > static_cast<quint64>(QApplication::doubleClickInterval()))
+        return false;
+    combo_->hidePopup();
+    // After this event is done: the help window's modal loop must not run inside the list's press.
+    QMetaObject::invokeMethod(this, &Tmain::ComboBox1DblClick, Qt::QueuedConnection);
+    return true;
 }
 
 // Installed on the application, so the window sees its keys before its controls (key preview)
@@ -107,38 +150,69 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
 {
     if (!watched->isWidgetType())
         return false;
+    auto* widget = static_cast<QWidget*>(watched);
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress && static_cast<QWidget*>(watched)->window() == this) {
+    if (type == QEvent::KeyPress && widget->window() == this) {
         if (formKeyDown(static_cast<QKeyEvent*>(event)))
             return true;
+    }
+    if (type == QEvent::EnabledChange && widget->parentWidget() == surface_) {
+        passPointerWhenDisabled(widget);
+        return false;
     }
 
     for (int i = 0; i < 3; ++i) {
         if (watched != fields_[i])
             continue;
         switch (type) {
-        case QEvent::FocusIn: captionHighlight(i); break;
-        case QEvent::FocusOut: captions_[i]->setTextColour(Qt::black); break;
+        case QEvent::FocusIn:
+            if (countsForCaption(static_cast<QFocusEvent*>(event)))
+                captionHighlight(i);
+            break;
+        case QEvent::FocusOut:
+            if (countsForCaption(static_cast<QFocusEvent*>(event)))
+                captions_[i]->setTextColour(Qt::black);
+            break;
         case QEvent::KeyPress: return fieldKeyPress(i, static_cast<QKeyEvent*>(event));
-        case QEvent::MouseButtonPress: captionHighlight(i); break;
-        case QEvent::MouseButtonDblClick: captions_[i]->setTextColour(Qt::red); break;
+        case QEvent::MouseButtonPress:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                captionHighlight(i);
+            break;
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                captions_[i]->setTextColour(Qt::red);
+            break;
         default: break;
         }
         return false;
     }
+
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (watched == combo_ && type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+            !combo_->view()->isVisible()) {
+            listPressTime_ = mouse->timestamp() ? mouse->timestamp() : 1;
+            return false;
+        }
+        if (widget->window() == combo_->view()->window() && widget->window() != this && listSecondPress(mouse))
+            return true;
+    }
+
     // Events that a control ignores travel on to the surface; only those over its bare background
     // belong to the window itself.
     const auto onBackground = [this, event] {
         const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
         return surface_->childAt(pos) == nullptr;
     };
+    const bool leftButton = (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) ||
+                            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (type == QEvent::MouseMove) {
         if (watched == button1_ || watched == button2_ || watched == button3_)
             hoverHighlight(static_cast<QPushButton*>(watched));
         else if (watched == surface_ && onBackground())
             hoverReset();
     } else if (watched == surface_ && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
-        if (onBackground())
+        if (leftButton && onBackground())
             captionReset();
     } else if (watched == combo_ && type == QEvent::MouseButtonDblClick) {
         ComboBox1DblClick();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "coefficientfield.h"
 #include "elements.h"
 #include "unitMain.h"
 

@@ -7,6 +7,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include "coefficientfield.h"
 #include "elements.h"
 #include "statusbar.h"
 #include "unitMain.h"

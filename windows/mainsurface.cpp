@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "coefficientfield.h"
 #include "elements.h"
-#include "fieldfilter.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "secondary.h"
@@ -154,13 +154,21 @@ QHash<QString, QWidget*> build(QWidget* surface)
             widget = label;
             break;
         }
-        case Kind::HiddenEdit:
-        case Kind::Field: {
+        case Kind::HiddenEdit: {
+            // The copy buffer holds whole results, with no length limit.
             auto* edit = new QLineEdit(text, surface);
             edit->setFont(fontOf(row.face));
-            edit->setMaxLength(velmora::kFieldMaxLength);
-            edit->setVisible(row.kind == Kind::Field);
-            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            edit->hide();
+            widget = edit;
+            break;
+        }
+        case Kind::Field: {
+            const char field = row.name[1];
+            auto* edit = new CoefficientField(field == '1'   ? velmora::Coefficient::A
+                                              : field == '2' ? velmora::Coefficient::B
+                                                             : velmora::Coefficient::C,
+                                              surface);
+            edit->setFont(fontOf(row.face));
             widget = edit;
             break;
         }

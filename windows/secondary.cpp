@@ -1,7 +1,11 @@
 #include "secondary.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QScreen>
+#include <QWindow>
+
+#include "windowplace.h"
 
 QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }
 
@@ -57,10 +61,7 @@ int SecondaryWindow::showModal()
         setBackgroundColour(mainColour_());
     if (!shownBefore_) {
         shownBefore_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
+        centre();
     }
     formShow();
     QWidget* previous = QApplication::activeWindow();
@@ -69,4 +70,31 @@ int SecondaryWindow::showModal()
     if (previous && previous != this && previous->isVisible())
         previous->activateWindow();
     return result;
+}
+
+void SecondaryWindow::centre()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame's margins are known once the window exists on the platform; move() then places
+    // the frame's top-left corner.
+    create();
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry();
+    const velmora::ScreenPoint p =
+        velmora::centredFrame({area.x(), area.y(), area.width(), area.height()}, width(), height(),
+                              {margins.left(), margins.top(), margins.right(), margins.bottom()});
+    move(p.x, p.y);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (cancel_ && cancel_->isEnabled())
+            cancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

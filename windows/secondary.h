@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <functional>
 
+class QAbstractButton;
+
 // The system's face grey, the ground of most secondary windows.
 QColor faceGrey();
 
@@ -29,6 +31,9 @@ public:
     QColor backgroundColour() const;
 
 protected:
+    // The button Esc presses. A window without one does nothing with Esc.
+    void setCancelButton(QAbstractButton* button) { cancel_ = button; }
+    void keyPressEvent(QKeyEvent* event) override;
     // Runs before the window becomes visible, after the background rule.
     virtual void formShow() {}
     // With key preview on, every key pressed in the window reaches formKeyDown before its
@@ -38,7 +43,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void centre();
+
     std::function<QColor()> mainColour_;
+    QAbstractButton* cancel_ = nullptr;
     Background rule_;
     bool shownBefore_ = false;
     bool keyPreview_ = false;

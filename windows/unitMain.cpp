@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "coefficientfield.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fieldfilter.h"
@@ -88,6 +89,8 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     connect(timer_, &QTimer::timeout, this, &Tmain::Timer1Timer);
     timer_->start();
 
+    for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        passPointerWhenDisabled(w);
     qApp->installEventFilter(this);
 }
 
@@ -108,7 +111,7 @@ void Tmain::buildSurface()
 
     elements_ = mainsurface::build(surface_);
     for (int i = 0; i < 3; ++i) {
-        fields_[i] = element<QLineEdit>(i == 0 ? "e1" : i == 1 ? "e2" : "e3");
+        fields_[i] = element<CoefficientField>(i == 0 ? "e1" : i == 1 ? "e2" : "e3");
         captions_[i] = element<Label>(i == 0 ? "l1" : i == 1 ? "l2" : "l3");
     }
     button1_ = element<QPushButton>("Button1");
@@ -256,7 +259,7 @@ void Tmain::applyStage(const StageResult& result)
     if (result.actions.captionARed)
         captions_[0]->setTextColour(Qt::red);
     if (result.actions.focusA)
-        fields_[0]->setFocus(Qt::OtherFocusReason);
+        focusField(0);
 }
 
 void Tmain::Button1Click()
@@ -372,7 +375,7 @@ void Tmain::bcClick()
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     if (check.focusA)
-        fields_[0]->setFocus(Qt::OtherFocusReason);
+        focusField(0);
     if (check.show && windows_.coordenada)
         windows_.coordenada->showFor(check.a, check.b, check.c, equationText());
 }
@@ -399,10 +402,9 @@ void Tmain::copyField(int field)
 
 void Tmain::pasteField(int field)
 {
-    QLineEdit* f = fields_[field];
-    f->selectAll();
+    fields_[field]->selectAll();
     // The clipboard's text replaces the whole field, cut to four characters, unfiltered.
     if (const auto text = desktop_.clipboardText())
-        f->insert(text->left(kFieldMaxLength));
+        fields_[field]->replaceAll(*text);
 }
 

@@ -13,6 +13,7 @@
 #include "resolution.h"
 
 class Desktop;
+class CoefficientField;
 class Label;
 class QAction;
 class QComboBox;
@@ -109,6 +110,10 @@ private:
     void hoverReset();
     bool fieldKeyPress(int field, QKeyEvent* event);
     bool formKeyDown(QKeyEvent* event);
+    void focusField(int field, Qt::FocusReason reason = Qt::OtherFocusReason);
+    bool countsForCaption(QFocusEvent* event);
+    void passPointerWhenDisabled(QWidget* element);
+    bool listSecondPress(QMouseEvent* event);
     QString clockText() const;
 
     template <typename T> T* element(const char* name) const;
@@ -120,7 +125,7 @@ private:
 
     QWidget* surface_ = nullptr;
     QHash<QString, QWidget*> elements_;
-    std::array<QLineEdit*, 3> fields_{};
+    std::array<CoefficientField*, 3> fields_{};
     std::array<Label*, 3> captions_{};
     QPushButton* button1_ = nullptr;
     QPushButton* button2_ = nullptr;
@@ -141,6 +146,8 @@ private:
     std::array<std::string, 3> fieldTexts_;
     QColor lastChosenColour_ = Qt::white;
     bool formShown_ = false;
+    bool firstActivation_ = true;    // the first field's focus when the window first comes up
+    quint64 listPressTime_ = 0;      // the press that opened the display-mode list
     mutable QString clock_;
     mutable int clockSecond_ = -1;
     mutable int clockMinute_ = -1;

@@ -25,6 +25,6 @@ TajudaVisualizacao::TajudaVisualizacao()
          "\"passar para o próximo passo\", esta opção de mostrar tudo, calcula toda a resolução de forma mais prática, seguindo"},
         {"Label9", HelpKind::Text, 8, 176, 0, 0, "passo a passo porém mostrando todos os passos de uma vez."},
         {"Shape2", HelpKind::Line, 0, 205, 602, 1, ""},
-        {"Button1", HelpKind::Button, 248, 224, 105, 25, "Fechar Ajuda"},
+        {"Button1", HelpKind::HandButton, 248, 224, 105, 25, "Fechar Ajuda"},
     });
 }

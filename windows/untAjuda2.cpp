@@ -45,7 +45,7 @@ Tintro::Tintro(Desktop& desktop)
          "calculadora e as Coordenadas do Vértice o qual após o usuário digitar os valores de a,b e c esta função "
          "estará liberada para calcular a fórmula o qual pertence."},
         {"Shape3", HelpKind::Line, -7, 303, 822, 1, ""},
-        {"Button1", HelpKind::Button, 256, 312, 297, 25, "Fechar Introdução"},
+        {"Button1", HelpKind::HandButton, 256, 312, 297, 25, "Fechar Introdução"},
     });
     button_ = static_cast<QPushButton*>(element(QStringLiteral("Button1")));
     button_->setDefault(true);

@@ -9,6 +9,6 @@ Tcomo::Tcomo()
     build({
         {"Label1", HelpKind::Bold, 8, 2, 0, 0, "Como chegar na fórmula de resolução da equação de 2º ?"},
         {"Image1", HelpKind::Picture, 8, 24, 561, 265, "derivation.png"},
-        {"Button1", HelpKind::Button, 200, 301, 177, 25, "Fechar Explicação"},
+        {"Button1", HelpKind::HandButton, 200, 301, 177, 25, "Fechar Explicação"},
     });
 }

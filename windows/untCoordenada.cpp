@@ -101,6 +101,7 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     fechar_->setIconSize(QSize(18, 18));
     fechar_->setCursor(Qt::PointingHandCursor);
     fechar_->setDefault(true);
+    setCancelButton(fechar_);
     fechar_->setMouseTracking(true);
     fechar_->installEventFilter(this);
     connect(fechar_, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);

@@ -18,6 +18,6 @@ Tobs::Tobs()
         {"Label1", HelpKind::Text, 12, 113, 0, 0, "*Os resultados errados sairão de fonte vermelha, e os finais de cor azul !"},
         {"Label8", HelpKind::Text, 12, 129, 0, 0,
          "*Este é um software desenvolvido por Dalvenor, e está disponível na Vurd Downloads !"},
-        {"Button1", HelpKind::Button, 422, 150, 107, 25, "Fechar Obs", 11, fonts::kComic},
+        {"Button1", HelpKind::HandButton, 422, 150, 107, 25, "Fechar Obs", 11, fonts::kComic},
     });
 }

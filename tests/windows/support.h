@@ -87,6 +87,35 @@ inline void closeNextModal()
     whenModalShown([](QWidget* w) { w->close(); });
 }
 
+// Input as the window system delivers it: to the window that shows the widget, at the widget's
+// position mapped into that window (the centre unless told).
+inline QPoint inWindow(QWidget* widget, QPoint pos = {})
+{
+    return widget->mapTo(widget->window(), pos.isNull() ? widget->rect().center() : pos);
+}
+inline void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {},
+                  Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(widget->window()->windowHandle(), button, modifiers, inWindow(widget, pos));
+}
+inline void doubleClick(QWidget* widget, QPoint pos = {})
+{
+    QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, pos));
+}
+inline void pointTo(QWidget* widget, QPoint pos = {})
+{
+    QTest::mouseMove(widget->window()->windowHandle(), inWindow(widget, pos));
+}
+inline void key(QWidget* window, Qt::Key k, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(window->window()->windowHandle(), k, modifiers);
+}
+inline void typeKeys(QWidget* window, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(window->window()->windowHandle(), c.toLatin1());
+}
+
 // The program as a user finds it: the introduction closed, the main window up and active.
 struct Program {
     explicit Program(const QLocale& locale = QLocale(QLocale::Portuguese, QLocale::Brazil))
@@ -118,6 +147,13 @@ struct Program {
     template <typename T> T* find(const char* name) const
     {
         return main()->findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Clicks into a field and types, as the window system delivers the user's input.
+    void type(const char* field, const QString& keys) const
+    {
+        click(find<QWidget>(field));
+        typeKeys(main(), keys);
     }
 
     RecordingDesktop desktop;

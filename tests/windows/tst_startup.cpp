@@ -196,14 +196,18 @@ private slots:
         Program p;
         p.start();
         QPoint first;
-        whenModalShown([&first](QWidget* w) {
+        QRect firstFrame;
+        whenModalShown([&first, &firstFrame](QWidget* w) {
             first = w->pos();
+            firstFrame = w->frameGeometry();
             w->move(100, 120);
             w->close();
         });
         p.main()->RegrasObservaes1Click();
+        // The whole frame, title bar included, stands in the middle of the screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(first, screen.center() - QPoint(533 / 2, 178 / 2));
+        QVERIFY2((firstFrame.center() - screen.center()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("frame centre %1,%2").arg(firstFrame.center().x()).arg(firstFrame.center().y())));
         QPoint second;
         whenModalShown([&second](QWidget* w) {
             second = w->pos();
@@ -303,6 +307,10 @@ private slots:
     {
         Program p;
         p.start();
+        p.type("e1", "1");
+        p.type("e2", "2");
+        p.type("e3", "3");
+        QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
         auto* calcular = p.find<QPushButton>("Button1");
         auto* limpar = p.find<QPushButton>("Button2");
         QTest::mouseMove(calcular);

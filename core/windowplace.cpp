@@ -1,0 +1,12 @@
+#include "windowplace.h"
+
+namespace velmora {
+
+ScreenPoint centredFrame(const ScreenRect& area, int clientWidth, int clientHeight, const FrameMargins& frame)
+{
+    const int width = clientWidth + frame.left + frame.right;
+    const int height = clientHeight + frame.top + frame.bottom;
+    return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2};
+}
+
+}  // namespace velmora

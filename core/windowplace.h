@@ -1,0 +1,23 @@
+// Where a window stands on the screen.
+#pragma once
+
+namespace velmora {
+
+struct ScreenPoint {
+    int x = 0, y = 0;
+    bool operator==(const ScreenPoint&) const = default;
+};
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+struct FrameMargins {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The top-left corner of the frame of a window whose client area is `clientWidth` × `clientHeight`
+// and whose frame adds `frame`, so that the whole frame stands centred in `area`. Title bars make
+// the top margin much larger than the bottom one, so centring the client area alone puts the
+// window visibly low.
+ScreenPoint centredFrame(const ScreenRect& area, int clientWidth, int clientHeight, const FrameMargins& frame);
+
+}  // namespace velmora

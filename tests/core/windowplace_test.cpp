@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "windowplace.h"
+
+using namespace velmora;
+
+struct CentringCase {
+    const char* name;
+    ScreenRect area;
+    int width, height;
+    FrameMargins frame;
+    ScreenPoint expected;
+};
+
+class Centring : public testing::TestWithParam<CentringCase> {};
+
+TEST_P(Centring, FrameStandsInTheMiddle)
+{
+    const auto& t = GetParam();
+    const ScreenPoint p = centredFrame(t.area, t.width, t.height, t.frame);
+    EXPECT_EQ(p, t.expected);
+    // The frame's margins to the area's edges differ by at most the odd pixel.
+    const int frameWidth = t.width + t.frame.left + t.frame.right;
+    const int frameHeight = t.height + t.frame.top + t.frame.bottom;
+    const int left = p.x - t.area.x, right = t.area.x + t.area.width - (p.x + frameWidth);
+    const int top = p.y - t.area.y, bottom = t.area.y + t.area.height - (p.y + frameHeight);
+    EXPECT_LE(std::abs(left - right), 1);
+    EXPECT_LE(std::abs(top - bottom), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, Centring,
+    testing::Values(
+        CentringCase{"no_frame", {0, 0, 1024, 768}, 404, 617, {}, {310, 75}},
+        // A title bar of 30 and borders of 4: the client area alone would stand 13 px low.
+        CentringCase{"title_bar", {0, 0, 1024, 768}, 404, 617, {4, 30, 4, 4}, {306, 58}},
+        CentringCase{"uneven_borders", {0, 0, 1920, 1080}, 813, 460, {1, 24, 9, 2}, {548, 297}},
+        // The available area of a second screen, right of the first and below a top panel.
+        CentringCase{"second_screen", {1920, 32, 1280, 992}, 245, 260, {4, 30, 4, 4}, {2433, 381}},
+        // A window larger than the area overhangs it evenly on both sides.
+        CentringCase{"larger_than_area", {0, 0, 800, 600}, 960, 600, {4, 30, 4, 4}, {-84, -17}}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,140 @@
+#include "coefficientfield.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QTextBoundaryFinder>
+
+using velmora::kFieldMaxLength;
+
+namespace {
+
+// Keys that move the caret or the selection; they never change the text.
+bool movesCaret(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+QString leadingCharacters(const QString& text, int count)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int end = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype next = finder.toNextBoundary();
+        if (next < 0)
+            break;
+        end = static_cast<int>(next);
+    }
+    return text.left(end);
+}
+
+int characterCount(const QString& text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() >= 0)
+        ++count;
+    return count;
+}
+
+CoefficientField::CoefficientField(velmora::Coefficient coefficient, QWidget* parent)
+    : QLineEdit(parent), coefficient_(coefficient)
+{
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    // The limit counts characters as the user sees them, which a line edit's length does not.
+    setMaxLength(32767);
+}
+
+void CoefficientField::replaceAll(const QString& text)
+{
+    selectAll();
+    insert(leadingCharacters(text, kFieldMaxLength));
+}
+
+bool CoefficientField::accepts(QChar typed) const
+{
+    const int position = hasSelectedText() ? selectionStart() : cursorPosition();
+    if (!velmora::acceptsTyped(coefficient_, text().toStdU32String(), position, typed.unicode()))
+        return false;
+    const int kept = characterCount(text()) - characterCount(selectedText());
+    return kept < kFieldMaxLength;
+}
+
+void CoefficientField::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (movesCaret(key) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && mods == Qt::NoModifier) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Backspace && mods == Qt::ShiftModifier) {
+        backspace();
+        event->accept();
+        return;
+    }
+    // Enter, Tab and Esc belong to the window.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Tab || key == Qt::Key_Backtab ||
+        key == Qt::Key_Escape) {
+        event->ignore();
+        return;
+    }
+    const QString typed = event->text();
+    if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1 &&
+        typed.at(0).isPrint() && accepts(typed.at(0)))
+        insert(typed);
+    // Everything else types nothing: refused characters, clipboard and undo shortcuts, Insert.
+    event->accept();
+}
+
+void CoefficientField::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Only what the input method commits counts, one character at a time through the filter;
+    // compositions in progress and replacements of text already in the field are refused.
+    for (const QChar c : event->commitString())
+        if (accepts(c))
+            insert(QString(c));
+    event->accept();
+}
+
+void CoefficientField::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();  // no pasting of the selection
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+void CoefficientField::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void CoefficientField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
+void CoefficientField::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
+
+void CoefficientField::dropEvent(QDropEvent* event) { event->ignore(); }

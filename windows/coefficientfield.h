@@ -1,0 +1,41 @@
+// A coefficient field: a one-line field whose text changes only through its input gate. Characters
+// enter one at a time through the field's character filter, typed or committed by an input method;
+// Backspace and Delete remove them; the window's four edit commands replace or empty the whole
+// text. Every other way a line edit takes text is refused: pasting by key or middle button,
+// dropping, undo and redo, and the editing shortcuts (Ctrl+Backspace, Shift+Delete, ...).
+#pragma once
+
+#include <QLineEdit>
+
+#include "fieldfilter.h"
+
+class CoefficientField : public QLineEdit {
+    Q_OBJECT
+public:
+    CoefficientField(velmora::Coefficient coefficient, QWidget* parent);
+
+    velmora::Coefficient coefficient() const { return coefficient_; }
+
+    // Replaces the whole text with `text` cut to the field's limit, unfiltered ("Colar").
+    void replaceAll(const QString& text);
+
+    // Whether typing `typed` now, at the selection or the caret, would enter the field.
+    bool accepts(QChar typed) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    velmora::Coefficient coefficient_;
+};
+
+// At most `count` whole characters as the user sees them (grapheme clusters) from the start of
+// `text`: never part of one, so never half a surrogate pair or a letter without its accent.
+QString leadingCharacters(const QString& text, int count);
+int characterCount(const QString& text);
