@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "colourdialog.h"
 #include "support.h"
 #include "unitExemplo.h"
 #include "untAjuda1.h"
@@ -104,5 +105,12 @@ int main(int argc, char** argv)
         w->close();
     });
     p.main()->bcClick();
+
+    ColourDialog colours(QColor(0, 0, 128), p.main());
+    whenModalShown([&out](QWidget* w) {
+        save(w, out, QStringLiteral("colour"));
+        w->close();
+    });
+    colours.exec();
     return 0;
 }
