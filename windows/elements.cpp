@@ -4,7 +4,10 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include "palettes.h"
 
 bool PointerSink::press(QMouseEvent* event)
 {
@@ -66,14 +69,9 @@ void Label::resizeToText()
     resize(fontMetrics().horizontalAdvance(text()), height_ > 0 ? height_ : fontMetrics().height());
 }
 
-void Label::setTextColour(const QColor& colour)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour);
-    setPalette(p);
-}
+void Label::setTextColour(const QColor& colour) { ::setTextColour(this, QPalette::WindowText, colour); }
 
-QColor Label::textColour() const { return palette().color(QPalette::WindowText); }
+QColor Label::textColour() const { return ::textColour(this, QPalette::WindowText); }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {
@@ -96,6 +94,19 @@ void Label::mouseMoveEvent(QMouseEvent* event)
 }
 
 void Label::contextMenuEvent(QContextMenuEvent* event) { openPopup(event); }
+
+void Ground::setColour(const QColor& colour)
+{
+    if (colour == colour_)
+        return;
+    colour_ = colour;
+    update();
+}
+
+void Ground::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), colour_);
+}
 
 Picture::Picture(QWidget* parent, const QPixmap& pixmap, Fit fit) : QWidget(parent), pixmap_(pixmap), fit_(fit) {}
 

@@ -105,6 +105,22 @@ private:
     QColor fill_;
 };
 
+// The ground of a window or surface, painted in one colour. The colour reaches nothing but the
+// ground: the controls on it keep their own palettes and stay readable in any colour.
+class Ground : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ground(QWidget* parent = nullptr) : QWidget(parent) {}
+    QColor colour() const { return colour_; }
+    void setColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor colour_ = Qt::white;
+};
+
 // "&&" in a caption shows one "&"; labels here have no accelerators.
 QString labelCaption(const QString& caption);
 

@@ -8,24 +8,12 @@
 #include <QPushButton>
 
 #include "elements.h"
+#include "palettes.h"
 #include "coefficientfield.h"
 #include "fonts.h"
 #include "unitMain.h"
 
 using namespace velmora;
-
-namespace {
-
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    if (p.color(role) == colour)
-        return;
-    p.setColor(role, colour);
-    widget->setPalette(p);
-}
-
-}  // namespace
 
 void Tmain::captionHighlight(int field)
 {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 
@@ -21,7 +23,6 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& capti
     setFont(font);
     setModal(true);
     setSizeGripEnabled(false);
-    setAutoFillBackground(true);
     setBackgroundColour(background);
 }
 
@@ -46,14 +47,22 @@ bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+// The colour paints the client area only; the window's controls, its menu bar among them, keep
+// their own palettes.
 void SecondaryWindow::setBackgroundColour(const QColor& colour)
 {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, colour);
-    setPalette(p);
+    if (colour == background_)
+        return;
+    background_ = colour;
+    update();
 }
 
-QColor SecondaryWindow::backgroundColour() const { return palette().color(QPalette::Window); }
+QColor SecondaryWindow::backgroundColour() const { return background_; }
+
+void SecondaryWindow::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(event->rect(), background_);
+}
 
 int SecondaryWindow::showModal()
 {

@@ -34,6 +34,7 @@ protected:
     // The button Esc presses. A window without one does nothing with Esc.
     void setCancelButton(QAbstractButton* button) { cancel_ = button; }
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     // Runs before the window becomes visible, after the background rule.
     virtual void formShow() {}
     // With key preview on, every key pressed in the window reaches formKeyDown before its
@@ -47,6 +48,7 @@ private:
 
     std::function<QColor()> mainColour_;
     QAbstractButton* cancel_ = nullptr;
+    QColor background_;
     Background rule_;
     bool shownBefore_ = false;
     bool keyPreview_ = false;

@@ -14,6 +14,7 @@
 #include "coefficientfield.h"
 #include "desktop.h"
 #include "elements.h"
+#include "palettes.h"
 #include "fieldfilter.h"
 #include "mainsurface.h"
 #include "numberlocale.h"
@@ -33,14 +34,6 @@ constexpr int kViewWidth = 968;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
-    QPalette p = widget->palette();
-    if (p.color(role) == colour)
-        return;
-    p.setColor(role, colour);
-    widget->setPalette(p);
-}
 
 }  // namespace
 
@@ -102,12 +95,10 @@ Tmain::~Tmain()
 
 void Tmain::buildSurface()
 {
-    surface_ = new QWidget;
+    surface_ = new Ground;
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFixedSize(mainsurface::kWidth, mainsurface::kHeight);
-    surface_->setAutoFillBackground(true);
     surface_->setMouseTracking(true);
-    setColor(Qt::white);
 
     elements_ = mainsurface::build(surface_);
     for (int i = 0; i < 3; ++i) {
@@ -196,14 +187,9 @@ void Tmain::connectHandlers()
     connect(element<Picture>("Image1"), &Picture::clicked, this, &Tmain::captionReset);
 }
 
-QColor Tmain::Color() const { return surface_->palette().color(QPalette::Window); }
+QColor Tmain::Color() const { return surface_->colour(); }
 
-void Tmain::setColor(const QColor& colour)
-{
-    QPalette p = surface_->palette();
-    p.setColor(QPalette::Window, colour);
-    surface_->setPalette(p);
-}
+void Tmain::setColor(const QColor& colour) { surface_->setColour(colour); }
 
 QString Tmain::equationText() const { return equacao_->text(); }
 

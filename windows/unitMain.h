@@ -13,6 +13,7 @@
 #include "resolution.h"
 
 class Desktop;
+class Ground;
 class CoefficientField;
 class Label;
 class QAction;
@@ -123,7 +124,7 @@ private:
     char separator_;
     SecondaryWindows windows_;
 
-    QWidget* surface_ = nullptr;
+    Ground* surface_ = nullptr;
     QHash<QString, QWidget*> elements_;
     std::array<CoefficientField*, 3> fields_{};
     std::array<Label*, 3> captions_{};

@@ -67,12 +67,13 @@ private slots:
         auto* limpar = p.find<QPushButton>("Button2");
         QVERIFY(!calcular->isEnabled());
 
+        const auto caption = [](QWidget* w) { return w->palette().color(QPalette::Active, QPalette::ButtonText); };
         pointTo(limpar);
-        QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(caption(limpar), QColor(Qt::red));
         pointTo(calcular);
-        QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(caption(calcular), QColor(Qt::black));
         QCOMPARE(calcular->font().pixelSize(), 11);
-        QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::black));
+        QCOMPARE(caption(limpar), QColor(Qt::black));
 
         QCOMPARE(captions(p), QStringLiteral("R.."));  // the first field has the focus
         click(calcular);

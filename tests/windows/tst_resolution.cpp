@@ -267,7 +267,8 @@ private slots:
         p.main()->Button4Click();
         enter(p, "1", "-5", "6");
         QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
-        const QImage shot = p.find<QWidget>("delta1")->grab().toImage();
+        // As drawn on the field: the picture over the ground it lies on.
+        const QImage shot = p.find<QWidget>("surface")->grab(p.find<QWidget>("delta1")->geometry()).toImage();
         int red = 0, black = 0, other = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x) {

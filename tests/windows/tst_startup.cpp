@@ -191,6 +191,62 @@ private slots:
         QCOMPARE(p.desktop.dialogInitialColours.last(), QColor(0, 0, 128));
     }
 
+    // The background colour paints grounds only: controls keep their own look and stay readable.
+    void backgroundColourReachesGroundsOnly_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("navy") << QColor(0, 0, 128);
+        QTest::newRow("red") << QColor(255, 0, 0);
+    }
+
+    void backgroundColourReachesGroundsOnly()
+    {
+        QFETCH(QColor, colour);
+        Program p;
+        p.start();
+        p.desktop.nextColour = colour;
+        click(p.find<QPushButton>("Button4"));
+        QCOMPARE(p.main()->Color(), colour);
+        auto* surface = p.find<QWidget>("surface");
+        QCOMPARE(surface->grab(QRect(700, 400, 4, 4)).toImage().pixelColor(1, 1), colour);
+        for (const char* name : {"e1", "Button1", "Button4", "ComboBox1", "bc"}) {
+            auto* w = p.find<QWidget>(name);
+            QVERIFY2(w->palette() == QApplication::palette(w), name);
+        }
+        QWidget* calc = p.windows->calc.get();
+        whenModalShown([](QWidget* w) { w->close(); });
+        static_cast<SecondaryWindow*>(calc)->showModal();
+        auto* bar = calc->findChild<QMenuBar*>();
+        QVERIFY(bar);
+        QVERIFY(bar->palette() == QApplication::palette(bar));
+        QCOMPARE(calc->grab(QRect(2, calc->height() - 4, 2, 2)).toImage().pixelColor(0, 0), colour);
+    }
+
+    // A disabled button shows the platform's disabled caption colour, whatever colour its caption
+    // last had; enabled again, it shows that colour.
+    void disabledCalcularLooksDisabled()
+    {
+        Program p;
+        p.start();
+        p.type("e1", "1");
+        p.type("e2", "2");
+        p.type("e3", "3");
+        auto* calcular = p.find<QPushButton>("Button1");
+        QTRY_VERIFY(calcular->isEnabled());
+        pointTo(calcular);
+        const QColor disabled = QApplication::palette(calcular).color(QPalette::Disabled, QPalette::ButtonText);
+        QVERIFY(disabled != QColor(Qt::red) && disabled != QColor(Qt::black));
+        p.find<QAction>("Limpar1")->trigger();
+        QTRY_VERIFY(!calcular->isEnabled());
+        QCOMPARE(calcular->palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
+        p.type("e1", "1");
+        p.type("e2", "2");
+        p.type("e3", "3");
+        QTRY_VERIFY(calcular->isEnabled());
+        // Nothing set it back since the hover: red again.
+        QCOMPARE(calcular->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
+    }
+
     void movedWindowReappearsWhereItWasLeft()
     {
         Program p;
