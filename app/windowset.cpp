@@ -22,6 +22,8 @@ void prepareApplication()
     Q_INIT_RESOURCE(pictures);
     Q_INIT_RESOURCE(fonts);
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.velmora"));
     QApplication::setWindowIcon(pictures::applicationIcon());
     fonts::registerEmbedded();
 }

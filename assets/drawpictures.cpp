@@ -1,5 +1,7 @@
 // Draws every picture Velmora shows into the folder given on the command line, at 1x and at 2x
-// (name@2x.ext) for high-density screens. Run it with QT_QPA_PLATFORM=offscreen; see the README.
+// (name@2x.ext) for high-density screens, and, given a second folder, the application icon at the
+// sizes the icon theme installs (SIZExSIZE/com.example.velmora.png). Run it with
+// QT_QPA_PLATFORM=offscreen; see the README.
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -372,8 +374,8 @@ void derivation(QPainter& p)
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc < 2) {
-        QTextStream(stderr) << "usage: velmora-pictures FOLDER\n";
+    if (argc < 2 || argc > 3) {
+        QTextStream(stderr) << "usage: velmora-pictures FOLDER [ICON-FOLDER]\n";
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -429,6 +431,24 @@ int main(int argc, char** argv)
                 image = image.convertToFormat(QImage::Format_RGB32);
             if (!image.save(out.filePath(name), nullptr, name.endsWith(QLatin1String(".jpg")) ? 92 : -1)) {
                 QTextStream(stderr) << "could not write " << out.filePath(name) << "\n";
+                return 1;
+            }
+        }
+    }
+    if (argc == 3) {
+        const QDir icons(QString::fromLocal8Bit(argv[2]));
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size / 32.0, size / 32.0);
+            icon(painter);
+            painter.end();
+            const QString folder = QStringLiteral("%1x%1").arg(size);
+            const QString name = folder + QStringLiteral("/com.example.velmora.png");
+            if (!icons.mkpath(folder) || !image.save(icons.filePath(name))) {
+                QTextStream(stderr) << "could not write " << icons.filePath(name) << "\n";
                 return 1;
             }
         }
