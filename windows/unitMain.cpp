@@ -359,7 +359,7 @@ void Tmain::buildResolutionField()
             break;
         case ElementKind::PictureRoot: widget = new Picture(surface_, withoutBackground(pictures::load("root.png"))); break;
         case ElementKind::PictureStroke:
-            widget = new Picture(surface_, withoutBackground(pictures::load("doublestroke.png")));
+            widget = new Picture(surface_, withoutBackground(pictures::load("valuestroke.png")));
             break;
         case ElementKind::PictureStrokeScaled:
             widget = new Picture(surface_, withoutBackground(pictures::load("doublestroke.png")), Picture::Fit::Scaled);
