@@ -141,7 +141,9 @@ void strip(QPainter& p)
     p.drawText(QRectF(8, 0, 340, 60), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Bhaskara"));
     p.setFont(face("DejaVu Sans", 11, false, true));
     p.drawText(QRectF(150, 14, 200, 40), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("equações de 2º grau"));
-    stoneCircle(p, QRectF(370, 3, 282, 54));
+    // The main window shows the strip from column 359 on, and its mirror from the last column, so
+    // the photo reaches both.
+    stoneCircle(p, QRectF(359, 3, 302, 54));
 }
 
 void parabola(QPainter& p)
@@ -203,25 +205,29 @@ void runnerGlyph(QPainter& p, QColor colour)
     p.drawPolyline(QPolygonF({QPointF(4, 8), QPointF(7, 6.5), QPointF(10.5, 6), QPointF(13, 9), QPointF(16, 8.5)}));
 }
 
+// The labels beside Δ stand 15 px above it (14 in the last row) and their digits end on their
+// row 29, so the lowest stroke ends on row 14 of the picture (one row above them in the last row).
 void deltaGlyph(QPainter& p)
 {
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolygon(QPolygonF({QPointF(11, 2.5), QPointF(19.5, 19), QPointF(2.5, 19)}));
+    p.drawPolygon(QPolygonF({QPointF(11, 1), QPointF(19.5, 14), QPointF(2.5, 14)}));
 }
 
+// The radical sign stands 20 px after the plus-minus sign in the general formula; the strokes
+// here end at column 18 and the radical's tick starts at column 3, which leaves a gap between.
 void plusMinus(QPainter& p)
 {
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(QPointF(12.5, 5), QPointF(12.5, 21));
-    p.drawLine(QPointF(4, 13), QPointF(21, 13));
-    p.drawLine(QPointF(4, 27), QPointF(21, 27));
+    p.drawLine(QPointF(11, 5), QPointF(11, 21));
+    p.drawLine(QPointF(3, 13), QPointF(19, 13));
+    p.drawLine(QPointF(3, 27), QPointF(19, 27));
 }
 
 void radical(QPainter& p)
 {
     p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawPolyline(QPolygonF({QPointF(1, 22), QPointF(5, 19), QPointF(11, 35), QPointF(19, 3), QPointF(71, 3)}));
+    p.drawPolyline(QPolygonF({QPointF(4, 22), QPointF(7, 19.5), QPointF(11.5, 35), QPointF(19, 3), QPointF(71, 3)}));
 }
 
 void doubleStroke(QPainter& p)
@@ -229,6 +235,15 @@ void doubleStroke(QPainter& p)
     p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(8, 48), QPointF(30, 12));
     p.drawLine(QPointF(20, 50), QPointF(42, 14));
+}
+
+// The mark after the value of Δ: the status bar covers the field from 39 px below the picture's
+// top, so both strokes end above that.
+void valueStroke(QPainter& p)
+{
+    p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 35), QPointF(26, 6));
+    p.drawLine(QPointF(19, 36), QPointF(37, 7));
 }
 
 // The window shows the top-left 305 × 65 of this picture, so everything stands there.
@@ -255,6 +270,18 @@ void example(QPainter& p)
         const double w = std::max(fm.horizontalAdvance(top), fm.horizontalAdvance(bottom)) + 6;
         p.setFont(serif);
         p.drawText(QRectF(x, y - 26, w, 26), Qt::AlignHCenter | Qt::AlignBottom, top);
+        const qsizetype root = top.indexOf(QChar(0x221A));
+        if (root >= 0) {
+            // The radical sign's bar goes on over the number under it.
+            const double start = x + (w - fm.horizontalAdvance(top)) / 2;
+            const QRectF sign = fm.tightBoundingRect(QString(QChar(0x221A)));
+            const double barY = y - fm.descent() + sign.top() + 0.75;
+            p.save();
+            p.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::FlatCap));
+            p.drawLine(QPointF(start + fm.horizontalAdvance(top.left(root)) + sign.right() - 0.5, barY),
+                       QPointF(start + fm.horizontalAdvance(top) + 1, barY));
+            p.restore();
+        }
         p.drawLine(QPointF(x, y + 2), QPointF(x + w, y + 2));
         p.drawText(QRectF(x, y + 4, w, 26), Qt::AlignHCenter | Qt::AlignTop, bottom);
         return x + w;
@@ -398,6 +425,7 @@ int main(int argc, char** argv)
         {"plusminus.png", {25, 36}, kPaleCyan, plusMinus, false},
         {"root.png", {71, 38}, kPaleCyan, radical, false},
         {"doublestroke.png", {55, 58}, kPaleCyan, doubleStroke, false},
+        {"valuestroke.png", {55, 58}, kPaleCyan, valueStroke, false},
         {"coefficients.png", {495, 81}, Qt::white, coefficients},
         {"example.jpg", {442, 619}, Qt::white, example},
         {"history.png", {974, 350}, QColor(0, 135, 255), history},

@@ -1,5 +1,6 @@
 #include "resolution.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numbertext.h"
@@ -104,6 +105,47 @@ void show(Resolution& s, std::initializer_list<El> elements, bool visible = true
 
 int right(const Resolution& s, El e) { return s[e].x + s[e].w; }
 
+// The fixed offsets place an element from its neighbour's left end, so after a long number it would
+// run into that neighbour. It then starts this far after the neighbour's right end instead, and
+// what is placed from it follows.
+constexpr int kMinGap = 4;
+// A rule stands at least this far right of the widest element of the column before it.
+constexpr int kRuleClearance = 20;
+
+int clearOf(int x, int leftEnd) { return std::max(x, leftEnd + kMinGap); }
+
+// A bar grows to the right until it reaches the end of everything above and under it.
+void span(Resolution& s, El bar, std::initializer_list<El> over)
+{
+    for (El e : over)
+        s[bar].w = std::max(s[bar].w, right(s, e) - s[bar].x);
+}
+
+// The right end of the widest shown element.
+int rightEnd(const Resolution& s, std::initializer_list<El> column)
+{
+    int end = 0;
+    for (El e : column)
+        if (s[e].visible)
+            end = std::max(end, right(s, e));
+    return end;
+}
+
+// `p` is left out: it never shows anything.
+int formulaColumnEnd(const Resolution& s)
+{
+    return rightEnd(s, {El::m1, El::m2, El::m3, El::m5, El::m4, El::m7, El::m6, El::eq5, El::mais1, El::raiz1,
+                        El::sraiz1, El::eq6, El::d1, El::a2, El::raiz2, El::sraiz2, El::result, El::igual1, El::raiz,
+                        El::eq7, El::mais2, El::r, El::sraiz3, El::a3});
+}
+
+// Row 3 of the formula column: "=" and the root after the radicand.
+void placeRootValue(Resolution& s)
+{
+    s[El::igual1].x = clearOf(right(s, El::result) + 20, right(s, El::result));
+    s[El::raiz].x = clearOf(s[El::igual1].x + 27, right(s, El::igual1));
+}
+
 std::int32_t whole(const std::string& text) { return wholeNumber(text).value_or(0); }
 
 void hideRoots(Resolution& s)
@@ -154,6 +196,8 @@ Resolution initialResolution(const Measure& measure)
         setText(s, sp.id, sp.text, measure);
     }
     s[El::re].colour = kNavy;
+    s.keptRuleX = info(El::ss).x;
+    s.keptButtonX = info(El::ultimobotao).x;
     return s;
 }
 
@@ -209,7 +253,9 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     s.valorDelta = s.bQuadrado + s.menos4ac;
     setText(s, El::eq4, "= " + integerText(s.valorDelta), measure);
 
-    s[El::Shape11].x = right(s, El::eq2) + 20;
+    // eq2 is mostly the widest, but long products make eq3 wider, and a short eq2 can be narrower
+    // than the fixed eq1.
+    s[El::Shape11].x = rightEnd(s, {El::eq1, El::eq2, El::eq3, El::eq4}) + kRuleClearance;
     s[El::Button5].x = s[El::Shape11].x - 56;
     s[El::Shape12].x = s[El::Shape11].x;
     s[El::ct].x = right(s, El::eq4) - 13;
@@ -263,6 +309,9 @@ StageResult secondStage(const Resolution& current, const std::string& aText, con
     s.valorA = a;
     setText(s, El::a2, "2." + integerText(a), measure);
     s[El::a2].x = s[El::d1].x + h - s[El::a2].w + 18;
+    // A long 2a under a short numerator would stick out left of its bar, across the first rule.
+    s[El::a2].x = std::max(s[El::a2].x, s[El::d1].x);
+    span(s, El::d1, {El::sraiz1, El::eq6, El::a2});
 
     s[El::m1].x = s[El::eq5].x;
     s[El::m2].x = s[El::m1].x + 35;
@@ -276,8 +325,7 @@ StageResult secondStage(const Resolution& current, const std::string& aText, con
     if (delta < 0) {
         s.fieldsEnabled = true;
         out.actions = {true, true, true};
-        s[El::igual1].x = right(s, El::result) + 20;
-        s[El::raiz].x = s[El::igual1].x + 27;
+        placeRootValue(s);
         show(s, {El::eq7, El::mais2, El::sraiz3, El::r}, false);
         s[El::Button5].enabled = false;
         s.copyBuffer = "Raiz Negativa";
@@ -289,8 +337,7 @@ StageResult secondStage(const Resolution& current, const std::string& aText, con
 
     const double root = delta == 0 ? 0.0 : std::sqrt(static_cast<double>(delta));
     setText(s, El::raiz, " " + decimalText(root, separator), measure);
-    s[El::igual1].x = right(s, El::result) + 20;
-    s[El::raiz].x = s[El::igual1].x + 27;
+    placeRootValue(s);
 
     if (!wholeNumber(s[El::raiz].text)) {
         s[El::raiz].colour = kRed;
@@ -316,25 +363,34 @@ StageResult secondStage(const Resolution& current, const std::string& aText, con
     setText(s, El::eq7, integerText(-b), measure);
     s.copyEnabled = true;
     s[El::mais2].visible = true;
-    s[El::mais2].x = s[El::eq7].x + 35;
+    s[El::mais2].x = clearOf(s[El::eq7].x + 35, right(s, El::eq7));
     s[El::a3].visible = true;
-    s[El::r].x = s[El::mais2].x + 32;
+    s[El::r].x = clearOf(s[El::mais2].x + 32, right(s, El::mais2));
     setText(s, El::r, s[El::raiz].text, measure);
     s[El::sraiz3].x = s[El::eq7].x;
     s[El::sraiz3].w = s[El::eq7].w + s[El::mais2].w + s[El::r].w + 16;
     setText(s, El::a3, integerText(2 * a), measure);
     s[El::a3].x = s[El::sraiz3].x + 35;
+    span(s, El::sraiz3, {El::r, El::a3});
     s[El::ultimobotao].enabled = true;
 
+    const int ruleNeeded = formulaColumnEnd(s) + kRuleClearance;
     if (mode == DisplayMode::StepByStep) {
         show(s, {El::ultimobotao, El::ss, El::sss});
         s[El::ss].h = 141;
-        s[El::ss].x = right(s, El::raiz) + 101;
+        s.keptRuleX = right(s, El::raiz) + 101;
+        s.keptButtonX = s.keptRuleX - 56;
+        s[El::ss].x = std::max(s.keptRuleX, ruleNeeded);
         s[El::sss].x = s[El::ss].x;
         s[El::ultimobotao].x = s[El::ss].x - 56;
         return out;
     }
     show(s, {El::ultimobotao, El::Button5}, false);
+    // The roots column and the solution set are placed from these two.
+    const int shift = std::max(0, ruleNeeded - s.keptRuleX);
+    s[El::ss].x = s.keptRuleX + shift;
+    s[El::sss].x = s[El::ss].x;
+    s[El::ultimobotao].x = s.keptButtonX + shift;
     s = finalStage(s, separator, measure);
     show(s, {El::ss, El::sss});
     s[El::ss].h += s[El::sss].h;
@@ -356,16 +412,18 @@ Resolution finalStage(const Resolution& current, char separator, const Measure& 
     setText(s, El::o6, integerText(whole(minusB) + whole(root)), measure);
     s[El::o4].x = s[El::o3].x + 31;
     setText(s, El::o4, twoA, measure);
-    s[El::o5].x = s[El::o3].x + 96;
+    span(s, El::o3, {El::o2, El::o4});
+    s[El::o5].x = clearOf(s[El::o3].x + 96, right(s, El::o3));
     s[El::o6].x = s[El::o5].x + 28;
     s[El::o7].x = s[El::o6].x;
     s[El::o7].w = s[El::o6].w;
     show(s, {El::x2, El::p1, El::p2, El::p3, El::p5, El::p4, El::ct2, El::p6, El::p7, El::p8, El::p9});
     setText(s, El::o8, s[El::o4].text, measure);
     s[El::o8].x = s[El::o7].x + roundedHalf(s[El::o7].w) - 9;
+    span(s, El::o7, {El::o6, El::o8});
     const double x1 = static_cast<double>(whole(s[El::o6].text)) / static_cast<double>(whole(s[El::o8].text));
     setText(s, El::x1, decimalText(x1, separator), measure);
-    s[El::o9].x = s[El::o6].x + 36;
+    s[El::o9].x = clearOf(s[El::o6].x + 36, right(s, El::o7));
     s[El::x1].x = s[El::o9].x + 20;
     s[El::ct1].x = right(s, El::x1) - 11;
 
@@ -377,15 +435,17 @@ Resolution finalStage(const Resolution& current, char separator, const Measure& 
     setText(s, El::p6, integerText(whole(minusB) - whole(root)), measure);
     s[El::p4].x = s[El::p3].x + 31;
     setText(s, El::p4, twoA, measure);
-    s[El::p5].x = s[El::p3].x + 96;
+    span(s, El::p3, {El::p2, El::p4});
+    s[El::p5].x = clearOf(s[El::p3].x + 96, right(s, El::p3));
     s[El::p6].x = s[El::p5].x + 28;
     s[El::p7].x = s[El::p6].x;
     s[El::p7].w = s[El::p6].w;
     setText(s, El::p8, s[El::p4].text, measure);
     s[El::p8].x = s[El::p7].x + roundedHalf(s[El::p7].w) - 9;
+    span(s, El::p7, {El::p6, El::p8});
     const double x2 = static_cast<double>(whole(s[El::p6].text)) / static_cast<double>(whole(s[El::p8].text));
     setText(s, El::x2, decimalText(x2, separator), measure);
-    s[El::p9].x = s[El::p6].x + 36;
+    s[El::p9].x = clearOf(s[El::p6].x + 36, right(s, El::p7));
     s[El::x2].x = s[El::p9].x + 20;
     s[El::ct2].x = right(s, El::x2) - 11;
 

@@ -23,7 +23,7 @@ enum class ElementKind {
     PictureDelta,
     PicturePlusMinus,
     PictureRoot,
-    PictureStroke,        // the double stroke, unscaled
+    PictureStroke,        // the double stroke under the value of Δ, unscaled: a picture of its own
     PictureStrokeScaled,  // the double stroke, scaled to its box
     Rule,
     StepButton,
@@ -78,6 +78,10 @@ struct Resolution {
     std::string copyBuffer = " ";
     bool copyEnabled = false;  // "Copiar resultado final"
     bool fieldsEnabled = true;
+    // Where the last step-by-step resolution put `ss` and `ultimobotao` by its offsets alone. A
+    // show-all resolution starts its roots column from here, moved right only as far as its own
+    // formula column needs, and leaves these as they are for the next one.
+    int keptRuleX = 493, keptButtonX = 437;
 
     ElementState& operator[](El e) { return el[static_cast<std::size_t>(e)]; }
     const ElementState& operator[](El e) const { return el[static_cast<std::size_t>(e)]; }

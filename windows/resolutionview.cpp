@@ -41,7 +41,8 @@ QWidget* create(const ElementInfo& sp, QWidget* surface)
     case ElementKind::PictureDelta: return new Picture(surface, withoutBackground(pictures::load("delta.png")));
     case ElementKind::PicturePlusMinus: return new Picture(surface, withoutBackground(pictures::load("plusminus.png")));
     case ElementKind::PictureRoot: return new Picture(surface, withoutBackground(pictures::load("root.png")));
-    case ElementKind::PictureStroke: return new Picture(surface, withoutBackground(pictures::load("doublestroke.png")));
+    // `ct` alone: its strokes stand clear of the status bar beneath it.
+    case ElementKind::PictureStroke: return new Picture(surface, withoutBackground(pictures::load("valuestroke.png")));
     case ElementKind::PictureStrokeScaled:
         return new Picture(surface, withoutBackground(pictures::load("doublestroke.png")), Picture::Fit::Scaled);
     case ElementKind::Rule: return new Shape(surface);

@@ -174,8 +174,10 @@ TEST_P(SecondStage, TextsOutcomesAndPlacement)
     EXPECT_EQ(s[El::sraiz1].x, s[El::raiz1].x + 20);
     EXPECT_EQ(s[El::eq6].x, s[El::sraiz1].x + 5);
     EXPECT_EQ(s[El::sraiz1].w, s[El::eq6].w + 10);
-    EXPECT_EQ(s[El::d1].w, s[El::eq5].w + 25 + 21 + s[El::sraiz1].w);
-    EXPECT_EQ(s[El::a2].x + s[El::a2].w, s[El::d1].x + roundedHalf(s[El::d1].w) + 18);
+    // The bar reaches the end of the root's bar over Δ.
+    EXPECT_EQ(s[El::d1].w, s[El::sraiz1].x + s[El::sraiz1].w - s[El::d1].x);
+    // a2 stands from the middle of the bar as wide as the sum of its row's widths, before it grows.
+    EXPECT_EQ(s[El::a2].x + s[El::a2].w, s[El::d1].x + roundedHalf(s[El::eq5].w + 25 + 21 + s[El::sraiz1].w) + 18);
     EXPECT_EQ(s[El::raiz].x, s[El::result].x + s[El::result].w + 20 + 27);
     EXPECT_EQ(s[El::m6].x, s[El::d1].x + 45);
 }

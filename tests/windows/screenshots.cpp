@@ -84,6 +84,26 @@ int main(int argc, char** argv)
     p.ticks(2);
     save(p.main(), out, QStringLiteral("negative"));
 
+    // Equations with long numbers, each solved in a program just started, in each mode.
+    const struct {
+        const char *a, *b, *c;
+    } wide[] = {{"1", "5", "-50"}, {"1", "-100", "0"}, {"1", "-1", "-12"}, {"1", "9998", "0"}, {"1", "-5", "6"}};
+    for (int mode : {0, 1}) {
+        for (const auto& q : wide) {
+            Program fresh(locale);
+            fresh.start();
+            fresh.holdTimer();
+            fresh.find<QComboBox>("ComboBox1")->setCurrentIndex(mode);
+            type(fresh, q.a, q.b, q.c);
+            fresh.main()->Button1Click();
+            for (const char* step : {"Button5", "ultimobotao"})
+                if (auto* button = fresh.find<QPushButton>(step); button->isVisible() && button->isEnabled())
+                    button->click();
+            fresh.ticks(2);
+            save(fresh.main(), out, QStringLiteral("%1-%2_%3_%4").arg(mode ? "all" : "step", q.a, q.b, q.c));
+        }
+    }
+
     // The secondary windows, each grabbed while it is up.
     const std::pair<SecondaryWindow*, const char*> windows[] = {
         {p.windows->intro.get(), "intro"},          {p.windows->obs.get(), "obs"},

@@ -1,5 +1,7 @@
 // The explanatory windows and every picture the program shows.
 #include <QImageReader>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include "elements.h"
@@ -13,6 +15,19 @@
 
 class HelpTest : public QObject {
     Q_OBJECT
+
+    // The lowest row, in the widget's pixels, where it paints something darker than mid-grey.
+    static int lowestInkRow(QWidget* w)
+    {
+        QImage image(w->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        w->render(&image, {}, {}, QWidget::DrawChildren);
+        for (int y = image.height() - 1; y >= 0; --y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return y;
+        return -1;
+    }
 private slots:
     void initTestCase() { prepareApplication(); }
 
@@ -31,6 +46,7 @@ private slots:
         QTest::newRow("plusminus") << "plusminus.png" << QSize(25, 36) << QByteArray("png");
         QTest::newRow("root") << "root.png" << QSize(71, 38) << QByteArray("png");
         QTest::newRow("doublestroke") << "doublestroke.png" << QSize(55, 58) << QByteArray("png");
+        QTest::newRow("valuestroke") << "valuestroke.png" << QSize(55, 58) << QByteArray("png");
         QTest::newRow("coefficients") << "coefficients.png" << QSize(495, 81) << QByteArray("png");
         QTest::newRow("example") << "example.jpg" << QSize(442, 619) << QByteArray("jpeg");
         QTest::newRow("history") << "history.png" << QSize(974, 350) << QByteArray("png");
@@ -69,6 +85,53 @@ private slots:
         QCOMPARE(strip.pixelColor(0, 59), QColor(255, 255, 165));
         QCOMPARE(strip.pixelColor(660, 0), QColor(255, 255, 165));
         QVERIFY(strip.pixelColor(500, 40) != QColor(255, 255, 165));  // grass
+    }
+
+    // The banner's photo strip begins at the window's left edge, and its mirror at its own.
+    void stripPhotoReachesTheEdges()
+    {
+        Program p;
+        p.start();
+        for (const char* name : {"Image3", "Image4"}) {
+            auto* strip = p.find<Picture>(name);
+            const QImage image = strip->pixmap().toImage();
+            const qreal ratio = strip->pixmap().devicePixelRatio();
+            const int firstShown = qMax(0, -strip->x());
+            for (int y : {10, 30, 50})
+                QVERIFY2(qAlpha(image.pixel(qRound(firstShown * ratio), qRound(y * ratio))) == 255,
+                         qPrintable(QStringLiteral("%1 row %2").arg(name).arg(y)));
+        }
+    }
+
+    // Each Δ ends on the row where the digits of its label end, and the double stroke after the
+    // value of Δ ends above the status bar.
+    void resolutionPicturesSitWithTheirText()
+    {
+        Program p;
+        p.start();
+        // b and c without parentheses or descenders in any label of the discriminant column.
+        QWindow* window = p.main()->windowHandle();
+        for (auto [name, text] : {std::pair{"e1", "1"}, std::pair{"e2", "5"}, std::pair{"e3", "6"}}) {
+            auto* field = p.find<QLineEdit>(name);
+            QTest::mouseClick(window, Qt::LeftButton, {}, field->mapTo(p.main(), field->rect().center()));
+            QTest::keyClick(window, text[0]);
+        }
+        p.ticks(1);
+        auto* calcular = p.find<QPushButton>("Button1");
+        QTest::mouseClick(window, Qt::LeftButton, {}, calcular->mapTo(p.main(), calcular->rect().center()));
+        QVERIFY(p.find<QWidget>("ct")->isVisible());
+
+        for (int row = 1; row <= 4; ++row) {
+            auto* label = p.find<Label>(qPrintable(QStringLiteral("eq%1").arg(row)));
+            auto* delta = p.find<Picture>(qPrintable(QStringLiteral("delta%1").arg(row)));
+            const int digitsEnd = label->y() + lowestInkRow(label);
+            const int deltaEnd = delta->y() + lowestInkRow(delta);
+            QVERIFY2(deltaEnd == digitsEnd || deltaEnd == digitsEnd - 1,
+                     qPrintable(QStringLiteral("row %1: Δ ends on %2, the digits on %3").arg(row).arg(deltaEnd).arg(digitsEnd)));
+        }
+        auto* stroke = p.find<Picture>("ct");
+        auto* statusBar = p.find<QWidget>("StatusBar1");
+        QVERIFY(stroke->y() + lowestInkRow(stroke) < statusBar->y());
     }
 
     void enterClosesTheWorkedExampleWhereverTheFocusIs()
