@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "unitExemplo.h"
@@ -24,6 +25,7 @@ void prepareApplication()
     QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setWindowIcon(pictures::applicationIcon());
     fonts::registerEmbedded();
+    accessibility::install();
 }
 
 WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
@@ -61,6 +63,8 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
                                                                       intro.get(), sobre.get(), oqe.get(), como.get(),
                                                                       des.get()})
         w->setMainColour([m] { return m->Color(); });
+    accessibility::describe({main.get(), exemplo.get(), obs.get(), calc.get(), coordenada.get(), ajudaVisualizacao.get(),
+                             intro.get(), sobre.get(), oqe.get(), como.get(), des.get()});
 }
 
 WindowSet::~WindowSet()
