@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "unitExemplo.h"
@@ -26,6 +27,7 @@ void prepareApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.velmora"));
     QApplication::setWindowIcon(pictures::applicationIcon());
     fonts::registerEmbedded();
+    accessibility::install();
 }
 
 WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
@@ -63,6 +65,8 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
                                                                       intro.get(), sobre.get(), oqe.get(), como.get(),
                                                                       des.get()})
         w->setMainColour([m] { return m->Color(); });
+    accessibility::describe({main.get(), exemplo.get(), obs.get(), calc.get(), coordenada.get(), ajudaVisualizacao.get(),
+                             intro.get(), sobre.get(), oqe.get(), como.get(), des.get()});
 }
 
 WindowSet::~WindowSet()

@@ -3,9 +3,11 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include "accessibility.h"
 #include "elements.h"
 #include "fonts.h"
 #include "pictures.h"
+#include "reading.h"
 
 using namespace velmora;
 
@@ -59,7 +61,8 @@ QWidget* create(const ElementInfo& sp, QWidget* surface)
 
 }  // namespace
 
-ResolutionView::ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements)
+ResolutionView::ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements, char separator)
+    : separator_(separator)
 {
     for (const ElementInfo& sp : elementTable()) {
         QWidget* widget = create(sp, surface);
@@ -79,6 +82,8 @@ ResolutionView::ResolutionView(QWidget* surface, QHash<QString, QWidget*>& eleme
             elements.insert(image1->objectName(), image1);
         }
     }
+    reading_ = new FieldReading(surface);
+    elements.insert(reading_->objectName(), reading_);
 }
 
 int ResolutionView::measure(ElementKind kind, std::string_view text)
@@ -127,4 +132,5 @@ void ResolutionView::apply(const Resolution& state)
     for (const ElementInfo& sp : elementTable())
         applyElement(sp.id, state[sp.id], force);
     shown_ = state;
+    reading_->setReading(qs(readResolution(state, separator_)));
 }

@@ -9,18 +9,22 @@
 
 #include "resolution.h"
 
+class FieldReading;
 class QWidget;
 
 class ResolutionView {
 public:
     // Creates the field's elements on `surface`, hidden, and adds them to `elements` by name; the
-    // field's own hit area `Image1` lies over `re` and under everything else.
-    ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements);
+    // field's own hit area `Image1` lies over `re` and under everything else, and the field's text
+    // element over all of them. Numbers are read with `separator`.
+    ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements, char separator);
 
     // Shows `state`, touching only what differs from the state shown before.
     void apply(const velmora::Resolution& state);
 
     QWidget* widget(velmora::El e) const { return widgets_[static_cast<std::size_t>(e)]; }
+    // What the field shows, as one text for a screen reader.
+    FieldReading* reading() const { return reading_; }
 
     // Width of a text in the font of a resolution label of the given kind.
     static int measure(velmora::ElementKind kind, std::string_view text);
@@ -29,6 +33,8 @@ private:
     void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
 
     std::array<QWidget*, velmora::kElementCount> widgets_{};
+    FieldReading* reading_ = nullptr;
+    char separator_;
     velmora::Resolution shown_;
     bool applied_ = false;
 };

@@ -18,13 +18,18 @@ void StatusBar::setPanelText(int panel, const QString& text)
     update();
 }
 
+QRect StatusBar::panelRect(int panel) const
+{
+    const int left = panel > 0 ? edges_.value(panel - 1, width()) : 0;
+    const int right = panel < edges_.size() ? edges_[panel] : width();
+    return QRect(left, 1, right - left - 2, height() - 2);
+}
+
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    int left = 0;
     for (int i = 0; i < texts_.size(); ++i) {
-        const int right = i < edges_.size() ? edges_[i] : width();
-        const QRect panel(left, 1, right - left - 2, height() - 2);
+        const QRect panel = panelRect(i);
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(panel.topLeft(), panel.topRight());
         p.drawLine(panel.topLeft(), panel.bottomLeft());
@@ -33,7 +38,6 @@ void StatusBar::paintEvent(QPaintEvent*)
         p.drawLine(panel.topRight(), panel.bottomRight());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(panel, Qt::AlignCenter, texts_[i]);
-        left = right;
     }
 }
 

@@ -9,6 +9,9 @@ class StatusBar : public QWidget {
 public:
     StatusBar(QWidget* parent, QList<int> panelEdges, QStringList texts);
     QString panelText(int panel) const { return texts_.value(panel); }
+    int panelCount() const { return int(texts_.size()); }
+    // The panel's box in the bar's own coordinates.
+    QRect panelRect(int panel) const;
     void setPanelText(int panel, const QString& text);
 
 protected:

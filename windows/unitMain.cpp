@@ -122,7 +122,7 @@ void Tmain::buildSurface()
 
 void Tmain::buildResolutionField()
 {
-    view_ = std::make_unique<ResolutionView>(surface_, elements_);
+    view_ = std::make_unique<ResolutionView>(surface_, elements_, separator_);
     // "Remover" and "Adicionar" stand for two operations of the field and are never shown.
     for (const auto& [name, caption, x] : {std::tuple{"Button8", "Remover", 176}, std::tuple{"Button9", "Adicionar", 256}}) {
         auto* button = new QPushButton(QString::fromUtf8(caption), surface_);
@@ -145,7 +145,7 @@ void Tmain::buildResolutionField()
 
     QWidget* order[] = {fields_[0], fields_[1], fields_[2], button1_, button2_, button3_,
                         element<QWidget>("Button4"), element<QWidget>("Button6"), element<QWidget>("Button7"), combo_,
-                        view_->widget(El::Button5), view_->widget(El::ultimobotao),
+                        view_->widget(El::Button5), view_->widget(El::ultimobotao), element<QWidget>("leitura"),
                         element<QWidget>("Button8"), element<QWidget>("Button9"), element<QWidget>("Button10"), bc_,
                         element<QWidget>("Button11")};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)

@@ -1,0 +1,173 @@
+#include "reading.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+// How an element of a row is read.
+enum class Word {
+    Text,      // its label text
+    Products,  // its label text, where a dot between numbers is the product dot
+    Delta,
+    PlusMinus,
+    Root,  // the text after it lies under the root
+    Over,  // a fraction bar: what follows is the denominator
+};
+
+struct Part {
+    El element;
+    Word word;
+};
+
+using Row = std::vector<Part>;
+
+bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool isAsciiLetter(char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z'); }
+
+void add(std::vector<std::string>& words, std::string word) { words.push_back(std::move(word)); }
+
+// The words of one label text.
+void readText(const std::string& text, bool products, char separator, std::vector<std::string>& words)
+{
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const char ch = text[i];
+        if (isDigit(ch)) {
+            std::size_t end = i;
+            while (end < n && isDigit(text[end]))
+                ++end;
+            if (!products && end + 1 < n && text[end] == separator && isDigit(text[end + 1])) {
+                ++end;
+                while (end < n && isDigit(text[end]))
+                    ++end;
+            }
+            add(words, text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        if (text.compare(i, 2, "²") == 0) {
+            add(words, "ao quadrado");
+            i += 2;
+            continue;
+        }
+        if (isAsciiLetter(ch) || static_cast<unsigned char>(ch) >= 0x80) {
+            std::size_t end = i;
+            while (end < n && (isAsciiLetter(text[end]) || static_cast<unsigned char>(text[end]) >= 0x80) &&
+                   text.compare(end, 2, "²") != 0)
+                ++end;
+            const std::string run = text.substr(i, end - i);
+            // "4ac" is a product of coefficients: each letter is read on its own.
+            if (run.find_first_not_of("abc") == std::string::npos)
+                for (char letter : run)
+                    add(words, std::string(1, letter));
+            else
+                add(words, run);
+            i = end;
+            continue;
+        }
+        switch (ch) {
+        case '=': add(words, "igual a"); break;
+        case '-': add(words, "menos"); break;
+        case '+': add(words, "mais"); break;
+        case '(': add(words, "abre parênteses"); break;
+        case ')': add(words, "fecha parênteses"); break;
+        case '.':
+            if (products)
+                add(words, "vezes");
+            break;
+        case ',': add(words, "e"); break;  // between the elements of the solution set
+        case '\'': add(words, "linha"); break;
+        case '"': add(words, "duas linhas"); break;
+        default: break;  // spaces and the braces of the set are not read
+        }
+        ++i;
+    }
+}
+
+std::string readRow(const Resolution& field, const Row& row, char separator)
+{
+    std::vector<std::string> words;
+    for (const Part& part : row) {
+        const ElementState& st = field[part.element];
+        if (!st.visible)
+            continue;
+        switch (part.word) {
+        case Word::Text: readText(st.text, false, separator, words); break;
+        case Word::Products: readText(st.text, true, separator, words); break;
+        case Word::Delta: add(words, "delta"); break;
+        case Word::PlusMinus: add(words, "mais ou menos"); break;
+        case Word::Root: add(words, "raiz quadrada de"); break;
+        case Word::Over: add(words, "sobre"); break;
+        }
+    }
+    std::string out;
+    for (const std::string& w : words) {
+        if (!out.empty())
+            out += ' ';
+        out += w;
+    }
+    return out;
+}
+
+using W = Word;
+
+// The three columns, each with its rows from top to bottom; the solution set closes the roots
+// column, as the conclusion of the two rows it stands between.
+const std::vector<std::vector<Row>>& columns()
+{
+    static const std::vector<std::vector<Row>> table = {
+        {
+            {{El::delta1, W::Delta}, {El::eq1, W::Text}},
+            {{El::delta2, W::Delta}, {El::eq2, W::Products}},
+            {{El::delta3, W::Delta}, {El::eq3, W::Text}},
+            {{El::delta4, W::Delta}, {El::eq4, W::Text}},
+        },
+        {
+            {{El::m1, W::Text}, {El::m2, W::PlusMinus}, {El::m3, W::Root}, {El::m4, W::Delta}, {El::m7, W::Over},
+             {El::m6, W::Text}},
+            {{El::eq5, W::Text}, {El::mais1, W::PlusMinus}, {El::raiz1, W::Root}, {El::eq6, W::Text},
+             {El::d1, W::Over}, {El::a2, W::Products}},
+            {{El::raiz2, W::Root}, {El::result, W::Text}, {El::igual1, W::Text}, {El::raiz, W::Text}},
+            {{El::eq7, W::Text}, {El::mais2, W::PlusMinus}, {El::r, W::Text}, {El::sraiz3, W::Over},
+             {El::a3, W::Text}},
+        },
+        {
+            {{El::o1, W::Text}, {El::o2, W::Text}, {El::o3, W::Over}, {El::o4, W::Text}, {El::o5, W::Text},
+             {El::o6, W::Text}, {El::o7, W::Over}, {El::o8, W::Text}, {El::o9, W::Text}, {El::x1, W::Text}},
+            {{El::p1, W::Text}, {El::p2, W::Text}, {El::p3, W::Over}, {El::p4, W::Text}, {El::p5, W::Text},
+             {El::p6, W::Text}, {El::p7, W::Over}, {El::p8, W::Text}, {El::p9, W::Text}, {El::x2, W::Text}},
+            {{El::re, W::Text}},
+        },
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string readResolution(const Resolution& field, char separator)
+{
+    std::string out;
+    for (const auto& column : columns()) {
+        std::string text;
+        for (const Row& row : column) {
+            const std::string sentence = readRow(field, row, separator);
+            if (sentence.empty())
+                continue;
+            if (!text.empty())
+                text += ' ';
+            text += sentence + '.';
+        }
+        if (text.empty())
+            continue;
+        if (!out.empty())
+            out += '\n';
+        out += text;
+    }
+    return out;
+}
+
+}  // namespace velmora

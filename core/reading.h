@@ -1,0 +1,17 @@
+// What a screen reader hears of the resolution field: the visible steps as one text in words,
+// column by column (separated by a line break), row by row (each ending with a full stop).
+#pragma once
+
+#include <string>
+
+#include "resolution.h"
+
+namespace velmora {
+
+// Δ is "delta", ± "mais ou menos", √N "raiz quadrada de N", a fraction "N sobre D", ² "ao
+// quadrado", the product dot "vezes", and "-", "+", "=", "(", ")" are "menos", "mais", "igual a",
+// "abre parênteses", "fecha parênteses". Numbers keep their digits and the decimal `separator` as
+// shown; the double stroke and the bars of the roots are not read.
+std::string readResolution(const Resolution& field, char separator);
+
+}  // namespace velmora

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "reading.h"
+#include "resolution.h"
+
+using namespace velmora;
+
+namespace {
+
+int charWidth(ElementKind kind, std::string_view text)
+{
+    return static_cast<int>(text.size()) * (kind == ElementKind::SmallLabel ? 12 : 15);
+}
+
+const Measure kMeasure = charWidth;
+
+// The field after Calcular (stage 1), the first step button (2) and the second one (3), pressed
+// while they are visible and enabled, as a user does.
+Resolution afterStage(int stage, const char* a, const char* b, const char* c, char sep)
+{
+    Resolution s = initialResolution(kMeasure);
+    if (stage >= 1)
+        s = calcular(s, a, b, c, DisplayMode::StepByStep, sep, kMeasure).final();
+    if (stage >= 2)
+        s = secondStage(s, a, b, DisplayMode::StepByStep, sep, kMeasure).final();
+    if (stage >= 3 && s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
+        s = finalStage(s, sep, kMeasure);
+    return s;
+}
+
+std::string withSeparator(std::string text, char sep)
+{
+    for (char& ch : text)
+        if (ch == '#')
+            ch = sep;
+    return text;
+}
+
+const char* const kDiscriminant1 =
+    "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 5 fecha parênteses ao quadrado "
+    "menos 4 vezes 1 vezes 6. delta igual a 25 menos 24. delta igual a 1.";
+const char* const kFormula1 =
+    "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 5 fecha parênteses mais ou "
+    "menos raiz quadrada de 1 sobre 2 vezes 1. raiz quadrada de 1 igual a 1. 5 mais ou menos 1 sobre 2.";
+const char* const kRoots1 =
+    "X linha igual a 5 mais 1 sobre 2 igual a 6 sobre 2 igual a 3. X duas linhas igual a 5 menos 1 sobre 2 igual a "
+    "4 sobre 2 igual a 2. S igual a 3 e 2.";
+
+}  // namespace
+
+struct ReadingCase {
+    const char* name;
+    const char *a, *b, *c;
+    int stage;
+    std::string expected;  // '#' stands for the decimal separator
+};
+
+void PrintTo(const ReadingCase& t, std::ostream* os) { *os << t.name; }
+
+class Reading : public testing::TestWithParam<std::tuple<ReadingCase, char>> {};
+
+TEST_P(Reading, WordsOfTheVisibleSteps)
+{
+    const auto& [t, sep] = GetParam();
+    EXPECT_EQ(readResolution(afterStage(t.stage, t.a, t.b, t.c, sep), sep), withSeparator(t.expected, sep));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Reading,
+    testing::Combine(
+        testing::Values(
+            ReadingCase{"nothing_drawn", "1", "-5", "6", 0, ""},
+            ReadingCase{"first_stage", "1", "-5", "6", 1, kDiscriminant1},
+            ReadingCase{"second_stage", "1", "-5", "6", 2, std::string(kDiscriminant1) + "\n" + kFormula1},
+            ReadingCase{"final_stage", "1", "-5", "6", 3,
+                        std::string(kDiscriminant1) + "\n" + kFormula1 + "\n" + kRoots1},
+            ReadingCase{"negative_root", "1", "1", "1", 3,
+                        "delta igual a b ao quadrado menos 4 a c. delta igual a 1 ao quadrado menos 4 vezes 1 vezes 1. "
+                        "delta igual a 1 menos 4. delta igual a menos 3.\n"
+                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 1 mais ou menos raiz quadrada de "
+                        "menos 3 sobre 2 vezes 1. raiz quadrada de menos 3 igual a Raiz Negativa."},
+            ReadingCase{"irrational_root", "1", "2", "-1", 3,
+                        "delta igual a b ao quadrado menos 4 a c. delta igual a 2 ao quadrado menos 4 vezes 1 vezes "
+                        "menos 1. delta igual a 4 mais 4. delta igual a 8.\n"
+                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 2 mais ou menos raiz quadrada de "
+                        "8 sobre 2 vezes 1. raiz quadrada de 8 igual a 2#82842712474619."},
+            ReadingCase{"decimal_root", "2", "3", "-2", 3,
+                        "delta igual a b ao quadrado menos 4 a c. delta igual a 3 ao quadrado menos 4 vezes 2 vezes "
+                        "menos 2. delta igual a 9 mais 16. delta igual a 25.\n"
+                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 3 mais ou menos raiz quadrada de "
+                        "25 sobre 2 vezes 2. raiz quadrada de 25 igual a 5. menos 3 mais ou menos 5 sobre 4.\n"
+                        "X linha igual a menos 3 mais 5 sobre 4 igual a 2 sobre 4 igual a 0#5. X duas linhas igual a "
+                        "menos 3 menos 5 sobre 4 igual a menos 8 sobre 4 igual a menos 2. S igual a 0#5 e menos 2."},
+            ReadingCase{"periodic_root", "3", "-1", "-2", 3,
+                        "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 1 fecha "
+                        "parênteses ao quadrado menos 4 vezes 3 vezes menos 2. delta igual a 1 mais 24. delta igual a "
+                        "25.\n"
+                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 1 fecha "
+                        "parênteses mais ou menos raiz quadrada de 25 sobre 2 vezes 3. raiz quadrada de 25 igual a 5. "
+                        "1 mais ou menos 5 sobre 6.\n"
+                        "X linha igual a 1 mais 5 sobre 6 igual a 6 sobre 6 igual a 1. X duas linhas igual a 1 menos 5 "
+                        "sobre 6 igual a menos 4 sobre 6 igual a menos 0#666666666666667. S igual a 1 e menos "
+                        "0#666666666666667."},
+            ReadingCase{"one_root", "1", "-4", "4", 3,
+                        "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 4 fecha "
+                        "parênteses ao quadrado menos 4 vezes 1 vezes 4. delta igual a 16 menos 16. delta igual a 0.\n"
+                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 4 fecha "
+                        "parênteses mais ou menos raiz quadrada de 0 sobre 2 vezes 1. raiz quadrada de 0 igual a 0. 4 "
+                        "mais ou menos 0 sobre 2.\n"
+                        "X linha igual a 4 mais 0 sobre 2 igual a 4 sobre 2 igual a 2. X duas linhas igual a 4 menos 0 "
+                        "sobre 2 igual a 4 sobre 2 igual a 2. S igual a 2."},
+            ReadingCase{"zero_b", "1", "0", "-9", 2,
+                        "delta igual a b ao quadrado menos 4 a c. delta igual a 0 ao quadrado menos 4 vezes 1 vezes "
+                        "menos 9. delta igual a 0 mais 36. delta igual a 36.\n"
+                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. 0 mais ou menos raiz quadrada de 36 "
+                        "sobre 2 vezes 1. raiz quadrada de 36 igual a 6. 0 mais ou menos 6 sobre 2."}),
+        testing::Values(',', '.')),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == ',' ? "_comma" : "_full_stop");
+    });
+
+TEST(Reading, ShowAllReadsLikeTheLastStep)
+{
+    for (char sep : {',', '.'}) {
+        const Resolution all =
+            calcular(initialResolution(kMeasure), "1", "-5", "6", DisplayMode::ShowAll, sep, kMeasure).final();
+        EXPECT_EQ(readResolution(all, sep), readResolution(afterStage(3, "1", "-5", "6", sep), sep));
+    }
+}
+
+TEST(Reading, LimparKeepsWhatTheFieldShows)
+{
+    const Resolution solved = afterStage(3, "1", "-5", "6", ',');
+    EXPECT_EQ(readResolution(limpar(solved).final(), ','), readResolution(solved, ','));
+}
+
+TEST(Reading, ANewCalcularDropsTheOldColumns)
+{
+    const Resolution solved = afterStage(3, "1", "-5", "6", ',');
+    const Resolution again = calcular(solved, "1", "1", "1", DisplayMode::StepByStep, ',', kMeasure).final();
+    EXPECT_EQ(readResolution(again, ','),
+              "delta igual a b ao quadrado menos 4 a c. delta igual a 1 ao quadrado menos 4 vezes 1 vezes 1. delta "
+              "igual a 1 menos 4. delta igual a menos 3.");
+}
+
+// Every equation of a range, to the last step it reaches: no symbol is left unread, one line per
+// drawn column, and the solution set names the two roots the field shows.
+TEST(Reading, EverySymbolBecomesWords)
+{
+    for (char sep : {',', '.'})
+        for (int a = 1; a <= 4; ++a)
+            for (int b = -12; b <= 12; ++b)
+                for (int c = -12; c <= 12; ++c) {
+                    const std::string A = std::to_string(a), B = std::to_string(b), C = std::to_string(c);
+                    const Resolution s = afterStage(3, A.c_str(), B.c_str(), C.c_str(), sep);
+                    const std::string text = readResolution(s, sep);
+                    SCOPED_TRACE(A + " " + B + " " + C + " " + sep + ": " + text);
+                    EXPECT_EQ(text.find_first_of("=+-(){}²'\"Δ±√"), std::string::npos);
+                    for (std::size_t i = 0; i < text.size(); ++i) {
+                        const bool betweenDigits = i > 0 && i + 1 < text.size() && std::isdigit(text[i - 1]) &&
+                                                   std::isdigit(text[i + 1]);
+                        if (text[i] == '.') {
+                            ASSERT_TRUE(i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n' ||
+                                        (sep == '.' && betweenDigits));
+                        }
+                        if (text[i] == ',') {
+                            ASSERT_TRUE(sep == ',' && betweenDigits);
+                        }
+                    }
+                    const int columns = s[El::re].visible ? 3 : s[El::raiz].visible ? 2 : 1;
+                    EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), columns - 1);
+                    EXPECT_EQ(text.back(), '.');
+                    if (s[El::re].visible) {
+                        const std::string set = text.substr(text.rfind("S igual a "));
+                        const std::string x1 = s[El::x1].text, x2 = s[El::x2].text;
+                        auto spoken = [](std::string n) { return n[0] == '-' ? "menos " + n.substr(1) : n; };
+                        EXPECT_EQ(set, x1 == x2 ? "S igual a " + spoken(x1) + "."
+                                                : "S igual a " + spoken(x1) + " e " + spoken(x2) + ".");
+                    }
+                }
+}

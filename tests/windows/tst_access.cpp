@@ -1,0 +1,293 @@
+// What a screen reader finds in the main window, read through the accessibility interfaces in the
+// process, and the resolution field's text element reached and used from the keyboard.
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "accessibility.h"
+#include "reading.h"
+#include "statusbar.h"
+#include "support.h"
+
+namespace {
+
+const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
+const QLocale kStop(QLocale::English, QLocale::UnitedStates);
+
+QStringList childNames(QAccessibleInterface* iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->object()->objectName();
+    return names;
+}
+
+}  // namespace
+
+class AccessTest : public QObject {
+    Q_OBJECT
+
+    QWindow* handle(Program& p) { return p.main()->windowHandle(); }
+
+    void type(Program& p, const char* field, const QString& text)
+    {
+        p.find<QLineEdit>(field)->setFocus(Qt::TabFocusReason);
+        for (QChar ch : text)
+            QTest::keyClick(handle(p), ch.toLatin1());
+    }
+
+    void enter(Program& p, const QString& a, const QString& b, const QString& c)
+    {
+        type(p, "e1", a);
+        type(p, "e2", b);
+        type(p, "e3", c);
+        p.ticks(1);
+    }
+
+    void click(Program& p, const char* name)
+    {
+        auto* w = p.find<QWidget>(name);
+        QTest::mouseClick(handle(p), Qt::LeftButton, {}, w->mapTo(p.main(), w->rect().center()));
+    }
+
+    QAccessibleInterface* reading(Program& p)
+    {
+        return QAccessible::queryAccessibleInterface(p.find<FieldReading>("leitura"));
+    }
+
+    QString readingText(Program& p)
+    {
+        QAccessibleTextInterface* text = reading(p)->textInterface();
+        return text->text(0, text->characterCount());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepareApplication();
+    }
+
+    void surfaceLeavesOutHelpersDecorationAndEmptyLabels()
+    {
+        Program p;
+        p.start();
+        const QStringList children = childNames(QAccessible::queryAccessibleInterface(p.find<QWidget>("surface")));
+        for (const char* name : {"Edit1", "Button8", "Button9", "LG", "lg2", "Image1", "Image2", "Image3", "Image4",
+                                 "Image5", "Image6", "Image7", "Image8", "Image9", "Image10", "Shape3", "Shape9",
+                                 "eq1", "delta1", "Button5", "ultimobotao", "re"})
+            QVERIFY2(!children.contains(QLatin1String(name)), name);
+        for (const char* name : {"e1", "e2", "e3", "Button1", "Button2", "Button3", "Button4", "Button6", "Button7",
+                                 "ComboBox1", "Button10", "bc", "Button11", "l1", "equacao", "Label11", "Label13",
+                                 "Image11", "leitura", "StatusBar1"})
+            QVERIFY2(children.contains(QLatin1String(name)), name);
+
+        // The step buttons join the tree when a stage shows them.
+        p.holdTimer();
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        const QStringList after = childNames(QAccessible::queryAccessibleInterface(p.find<QWidget>("surface")));
+        QVERIFY(after.contains("Button5"));
+        QVERIFY(!after.contains("ultimobotao"));
+        QVERIFY(!after.contains("eq2"));
+    }
+
+    void fieldsAreNamedAndRefuseInsertion_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("a") << "e1" << "a" << "coeficiente de x ao quadrado";
+        QTest::newRow("b") << "e2" << "b" << "coeficiente de x";
+        QTest::newRow("c") << "e3" << "c" << "termo independente";
+    }
+
+    void fieldsAreNamedAndRefuseInsertion()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Program p;
+        p.start();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p.find<QLineEdit>(field.toLatin1()));
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QCOMPARE(iface->role(), QAccessible::EditableText);
+        QVERIFY(iface->state().editable);
+        QVERIFY(!iface->editableTextInterface());
+        QVERIFY(iface->textInterface());
+        // The caption labels its field.
+        const auto labelled = iface->relations(QAccessible::Label);
+        QCOMPARE(labelled.size(), 1);
+        QCOMPARE(labelled.first().first->text(QAccessible::Name), name + ":");
+
+        // What the keys type is what the reader reads; a value set by the reader is ignored.
+        type(p, field.toLatin1(), "7");
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("7"));
+        QCOMPARE(iface->textInterface()->text(0, 1), QStringLiteral("7"));
+        iface->setText(QAccessible::Value, QStringLiteral("99"));
+        QCOMPARE(p.find<QLineEdit>(field.toLatin1())->text(), QStringLiteral("7"));
+    }
+
+    void stepButtonsTellWhatComesNext()
+    {
+        Program p;
+        p.start();
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.find<QWidget>("Button5"))->text(QAccessible::Description),
+                 QStringLiteral("Próximo passo: fórmula de Bhaskara"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.find<QWidget>("ultimobotao"))->text(QAccessible::Description),
+                 QStringLiteral("Próximo passo: raízes e conjunto solução"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.find<QWidget>("Button5"))->text(QAccessible::Name),
+                 QStringLiteral("Próximo Passo  >>"));
+    }
+
+    void statusBarPanelsAreLabelledTexts()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        enter(p, "1", "-5", "6");
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.find<QWidget>("StatusBar1"));
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Equação"));
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Relógio"));
+        const auto* panel = p.find<StatusBar>("StatusBar1");
+        for (int i = 0; i < 2; ++i) {
+            QAccessibleTextInterface* text = bar->child(i)->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), panel->panelText(i));
+            QVERIFY(!panel->panelText(i).isEmpty());
+            QCOMPARE(bar->indexOfChild(bar->child(i)), i);
+            QCOMPARE(bar->child(i)->parent(), bar);
+        }
+    }
+
+    // The text element reads what the field shows after each stage; the focus stays where it was.
+    // (That a reader hears of each change is seen on the real bus, where the bridge is active.)
+    void fieldReadsEachStage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("comma") << kComma;
+        QTest::newRow("full stop") << kStop;
+    }
+
+    void fieldReadsEachStage()
+    {
+        QFETCH(QLocale, locale);
+        Program p(locale);
+        p.start();
+        p.holdTimer();
+        QAccessibleInterface* iface = reading(p);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Campo de Resolução"));
+        QVERIFY(iface->state().readOnly);
+        QVERIFY(!iface->editableTextInterface());
+        QCOMPARE(readingText(p), QString());
+
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        const char sep = locale.decimalPoint().at(0).toLatin1();
+        QCOMPARE(readingText(p), QString::fromStdString(velmora::readResolution(p.main()->resolution(), sep)));
+        QVERIFY(readingText(p).startsWith("delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+
+        click(p, "Button5");
+        QCOMPARE(readingText(p).count('\n'), 1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button5"));
+        click(p, "ultimobotao");
+        QVERIFY(readingText(p).endsWith("S igual a 3 e 2."));
+        QCOMPARE(readingText(p).count('\n'), 2);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ultimobotao"));
+    }
+
+    // Tab reaches the field's text after the visible step buttons; there the Menu key and Shift+F10
+    // open the field's popup, whose "Copiar resultado final" copies the solution set.
+    void fieldTextIsATabStopWithThePopup_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+
+    void fieldTextIsATabStopWithThePopup()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Program p;
+        p.start();
+        p.holdTimer();
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        click(p, "Button5");
+        click(p, "ultimobotao");
+
+        p.find<QComboBox>("ComboBox1")->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(handle(p), Qt::Key_Tab);
+            stops << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(stops, (QStringList{"Button5", "ultimobotao", "leitura", "Button10"}));
+
+        QTest::keyClick(handle(p), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("leitura"));
+        auto* popup = p.main()->findChild<QMenu*>("PopupMenu4");
+        QVERIFY(!popup->isVisible());
+        QTest::keyClick(handle(p), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(popup->isVisible());
+        // The last entry is "Copiar resultado final".
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Up);
+        QCOMPARE(popup->activeAction()->text(), QStringLiteral("Copiar resultado final"));
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!popup->isVisible());
+        QCOMPARE(p.desktop.clipboard, QStringLiteral("S = {3, 2}"));
+    }
+
+    void focusOnTheFieldTextIsVisible()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        auto* field = p.find<FieldReading>("leitura");
+        p.find<QLineEdit>("e1")->setFocus();
+        const QImage without = p.main()->grab().toImage();
+        field->setFocus(Qt::TabFocusReason);
+        const QImage with = p.main()->grab().toImage();
+        with.save(QStringLiteral("field-focus.png"));
+        // The frame runs along the field's top edge, under the input area's rule.
+        const QPoint top = field->mapTo(p.main(), QPoint(field->width() / 2, 1));
+        const QPoint left = field->mapTo(p.main(), QPoint(1, field->height() / 2));
+        QVERIFY(with.pixel(top) != without.pixel(top));
+        QVERIFY(with.pixel(left) != without.pixel(left));
+        // Clicks go through it to the field beneath.
+        QCOMPARE(p.find<QWidget>("surface")->childAt(field->geometry().center()),
+                 p.find<QWidget>("Image1"));
+    }
+
+    void helpPicturesTranscribeTheirText()
+    {
+        Program p;
+        for (auto [window, name, words] :
+             {std::tuple{"exemplo", "Exemplo de resolução de x² − 2x − 24 = 0", "S = {6; −4}"},
+              std::tuple{"Oqe", "O que é Bhaskara ?", "François Viète (1540 a 1603)"},
+              std::tuple{"como", "Dedução da fórmula", "x = (−b ± √(b² − 4ac)) / 2a"},
+              std::tuple{"intro", "Os coeficientes da equação", "a não pode ser menor ou igual a zero"}}) {
+            QWidget* w = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String(window))
+                    w = top->findChild<QWidget*>("Image1");
+            QVERIFY2(w, window);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
+            QVERIFY2(iface->text(QAccessible::Description).contains(QString::fromUtf8(words)), window);
+        }
+    }
+};
+
+QTEST_MAIN(AccessTest)
+#include "tst_access.moc"
