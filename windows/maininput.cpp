@@ -112,7 +112,13 @@ bool Tmain::countsForCaption(QFocusEvent* event)
 // double clicks and right clicks all reach the topmost enabled element under the pointer.
 void Tmain::passPointerWhenDisabled(QWidget* element)
 {
-    element->setAttribute(Qt::WA_TransparentForMouseEvents, !element->isEnabled());
+    // Elements that let the pointer through for good stay so when they are enabled.
+    if (!element->isEnabled() && !element->testAttribute(Qt::WA_TransparentForMouseEvents)) {
+        element->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        passingPointer_.insert(element);
+    } else if (element->isEnabled() && passingPointer_.remove(element)) {
+        element->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    }
 }
 
 // The list opens on the first press and then lies over the box, so the second press of a double

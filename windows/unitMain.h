@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QMainWindow>
 #include <QString>
@@ -148,7 +149,8 @@ private:
     QColor lastChosenColour_ = Qt::white;
     bool formShown_ = false;
     bool firstActivation_ = true;    // the first field's focus when the window first comes up
-    quint64 listPressTime_ = 0;      // the press that opened the display-mode list
+    quint64 listPressTime_ = 0;
+    QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through      // the press that opened the display-mode list
     mutable QString clock_;
     mutable int clockSecond_ = -1;
     mutable int clockMinute_ = -1;
