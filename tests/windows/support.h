@@ -155,6 +155,13 @@ struct Program {
         click(find<QWidget>(field));
         typeKeys(main(), keys);
     }
+    // Types a, b and c into their fields.
+    void typeEquation(const QString& a, const QString& b, const QString& c) const
+    {
+        type("e1", a);
+        type("e2", b);
+        type("e3", c);
+    }
 
     RecordingDesktop desktop;
     std::unique_ptr<WindowSet> windows;

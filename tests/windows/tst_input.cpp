@@ -41,9 +41,7 @@ QString takePopup()
 // Fills the three fields and solves the equation step by step up to the formula column.
 void resolutionOnShow(Program& p)
 {
-    p.type("e1", "1");
-    p.type("e2", "-5");
-    p.type("e3", "6");
+    p.typeEquation("1", "-5", "6");
     QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
     click(p.find<QPushButton>("Button1"));
     QVERIFY(!p.find<QWidget>("e2")->isEnabled());
@@ -258,9 +256,7 @@ private slots:
         QFETCH(int, key);
         Program p;
         p.start();
-        p.type("e1", "1");
-        p.type("e2", "2");
-        p.type("e3", "1");
+        p.typeEquation("1", "2", "1");
         bool boldBefore = false, closed = false;
         whenModalShown([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
@@ -417,9 +413,7 @@ private slots:
     {
         Program p;
         p.start();
-        p.type("e1", "1");
-        p.type("e2", "-5");
-        p.type("e3", "6");
+        p.typeEquation("1", "-5", "6");
         QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
         click(p.find<QPushButton>("Button1"));
         click(p.find<QPushButton>("Button5"));

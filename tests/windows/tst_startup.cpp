@@ -228,9 +228,7 @@ private slots:
     {
         Program p;
         p.start();
-        p.type("e1", "1");
-        p.type("e2", "2");
-        p.type("e3", "3");
+        p.typeEquation("1", "2", "3");
         auto* calcular = p.find<QPushButton>("Button1");
         QTRY_VERIFY(calcular->isEnabled());
         pointTo(calcular);
@@ -239,9 +237,7 @@ private slots:
         p.find<QAction>("Limpar1")->trigger();
         QTRY_VERIFY(!calcular->isEnabled());
         QCOMPARE(calcular->palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
-        p.type("e1", "1");
-        p.type("e2", "2");
-        p.type("e3", "3");
+        p.typeEquation("1", "2", "3");
         QTRY_VERIFY(calcular->isEnabled());
         // Nothing set it back since the hover: red again.
         QCOMPARE(calcular->palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::red));
@@ -363,9 +359,7 @@ private slots:
     {
         Program p;
         p.start();
-        p.type("e1", "1");
-        p.type("e2", "2");
-        p.type("e3", "3");
+        p.typeEquation("1", "2", "3");
         QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
         auto* calcular = p.find<QPushButton>("Button1");
         auto* limpar = p.find<QPushButton>("Button2");
