@@ -18,6 +18,7 @@
 #include "numberlocale.h"
 #include "pictures.h"
 #include "fonts.h"
+#include "refreshscheduler.h"
 #include "resolutionview.h"
 #include "secondary.h"
 #include "statusbar.h"
@@ -80,19 +81,23 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     scroll->setFixedSize(kViewWidth, mainsurface::kHeight + scrollBarHeight);
     setFixedSize(kViewWidth, menuBar()->sizeHint().height() + mainsurface::kHeight + scrollBarHeight);
 
-    // The refresh tick runs from now on, also under the introduction and every modal box.
+    // The refresh tick runs from now on, also under the introduction and every modal box, as long
+    // as something it reads can change.
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(1);
-    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &Tmain::Timer1Timer);
-    timer_->start();
+    scheduler_ = new RefreshScheduler(timer_, [this] { statusBar_->setPanelText(1, clockText()); }, this);
+    for (QLineEdit* f : fields_)
+        scheduler_->watch(f);
+    scheduler_->watchBackground(surface_);
 
     qApp->installEventFilter(this);
 }
 
 Tmain::~Tmain()
 {
+    // Before the timer and the widgets it watches go.
+    delete scheduler_;
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -232,6 +237,7 @@ DisplayMode Tmain::displayMode() const
 
 void Tmain::applyResolution(const Resolution& state)
 {
+    const bool changed = !(state == res_);
     res_ = state;
     view_->apply(res_);
     for (QLineEdit* f : fields_)
@@ -240,6 +246,8 @@ void Tmain::applyResolution(const Resolution& state)
     if (edit1_->text() != buffer)
         edit1_->setText(buffer);
     actions_.value(QStringLiteral("Copiarresultadofinal1"))->setEnabled(res_.copyEnabled);
+    if (changed && scheduler_)
+        scheduler_->wake();  // the colours of re and raiz follow at the next tick
 }
 
 void Tmain::applyStage(const StageResult& result)
