@@ -15,16 +15,23 @@ void StatusBar::setPanelText(int panel, const QString& text)
     if (texts_.value(panel) == text)
         return;
     texts_[panel] = text;
-    update();
+    // Only that panel: the clock's, written every second, usually lies beyond the scrolled view.
+    update(panelRect(panel));
+}
+
+QRect StatusBar::panelRect(int panel) const
+{
+    const int left = panel == 0 ? 0 : edges_.value(panel - 1, width());
+    const int right = panel < edges_.size() ? edges_[panel] : width();
+    return QRect(left, 0, right - left, height());
 }
 
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    int left = 0;
     for (int i = 0; i < texts_.size(); ++i) {
-        const int right = i < edges_.size() ? edges_[i] : width();
-        const QRect panel(left, 1, right - left - 2, height() - 2);
+        const QRect area = panelRect(i);
+        const QRect panel(area.left(), 1, area.width() - 2, height() - 2);
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(panel.topLeft(), panel.topRight());
         p.drawLine(panel.topLeft(), panel.bottomLeft());
@@ -33,7 +40,6 @@ void StatusBar::paintEvent(QPaintEvent*)
         p.drawLine(panel.topRight(), panel.bottomRight());
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(panel, Qt::AlignCenter, texts_[i]);
-        left = right;
     }
 }
 

@@ -17,6 +17,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    QRect panelRect(int panel) const;
+
     QList<int> edges_;  // left edge of each panel after the first
     QStringList texts_;
 };
