@@ -11,6 +11,8 @@ struct WorkingTexts {
     std::string a = "a";
     std::string b = "b";
     std::string c = "c";
+
+    bool operator==(const WorkingTexts&) const = default;
 };
 
 // Empty fields give their letter; a lone "-" in b or c stands for -1.

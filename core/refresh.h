@@ -22,9 +22,31 @@ struct RefreshState {
     std::string equation = kEmptyPreview;  // the label equacao
     std::string title = kTitlePrefix + kEmptyPreview + "]";
     WorkingTexts working;
+
+    bool operator==(const RefreshState&) const = default;
 };
 
 // One tick (all steps but the clock and the colours of the resolution field).
 RefreshState tick(const RefreshState& previous, const std::string& a, const std::string& b, const std::string& c);
+
+// When ticks run. A tick is a function of what it reads and of what the previous tick left, so once
+// a tick has changed nothing, every later tick would change nothing either until something it reads
+// changes: ticks run from such a change until the first tick that changes nothing, then sleep.
+// A hold keeps them asleep, for stepping ticks by hand.
+class TickSchedule {
+public:
+    // Something a tick reads may have changed.
+    void wake() { due_ = true; }
+    // A tick has run; whether it changed anything.
+    void ticked(bool changed) { due_ = changed; }
+    void setHold(bool hold) { held_ = hold; }
+    bool held() const { return held_; }
+    // Whether the ticks' timer should run.
+    bool running() const { return due_ && !held_; }
+
+private:
+    bool due_ = true;  // the first ticks bring the window's displays up to date
+    bool held_ = false;
+};
 
 }  // namespace velmora

@@ -1,6 +1,5 @@
 #include "elements.h"
 
-#include <QBitmap>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -36,17 +35,6 @@ QString labelCaption(const QString& caption)
 {
     QString text = caption;
     return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
-}
-
-QPixmap withoutBackground(const QPixmap& pixmap)
-{
-    if (pixmap.isNull())
-        return pixmap;
-    const QImage image = pixmap.toImage();
-    const QColor background = image.pixelColor(0, image.height() - 1);
-    QPixmap out = pixmap;
-    out.setMask(QBitmap::fromImage(image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
-    return out;
 }
 
 Label::Label(QWidget* parent, const QString& text, int height) : QLabel(parent), height_(height)
@@ -110,22 +98,38 @@ void Ground::paintEvent(QPaintEvent* event)
 
 Picture::Picture(QWidget* parent, const QPixmap& pixmap, Fit fit) : QWidget(parent), pixmap_(pixmap), fit_(fit) {}
 
+Picture::Picture(QWidget* parent, std::function<QPixmap()> source, Fit fit)
+    : QWidget(parent), source_(std::move(source)), fit_(fit)
+{
+}
+
+const QPixmap& Picture::pixmap() const
+{
+    if (source_) {
+        pixmap_ = source_();
+        source_ = nullptr;
+    }
+    return pixmap_;
+}
+
 void Picture::setPixmap(const QPixmap& pixmap)
 {
+    source_ = nullptr;
     pixmap_ = pixmap;
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    if (pixmap_.isNull())
+    const QPixmap& shown = pixmap();
+    if (shown.isNull())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (fit_ == Fit::Scaled)
-        painter.drawPixmap(rect(), pixmap_);
+        painter.drawPixmap(rect(), shown);
     else
-        painter.drawPixmap(0, 0, pixmap_);
+        painter.drawPixmap(0, 0, shown);
 }
 
 void Picture::mousePressEvent(QMouseEvent* event)

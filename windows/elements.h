@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 class QMenu;
 
@@ -64,8 +65,10 @@ class Picture : public QWidget, public PointerSink {
 public:
     enum class Fit { Unscaled, Scaled };
     explicit Picture(QWidget* parent, const QPixmap& pixmap = {}, Fit fit = Fit::Unscaled);
+    // The picture comes from `source` when it is first drawn or asked for.
+    Picture(QWidget* parent, std::function<QPixmap()> source, Fit fit = Fit::Unscaled);
     void setPixmap(const QPixmap& pixmap);
-    const QPixmap& pixmap() const { return pixmap_; }
+    const QPixmap& pixmap() const;
 
 signals:
     void clicked();
@@ -81,7 +84,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    QPixmap pixmap_;
+    mutable QPixmap pixmap_;
+    mutable std::function<QPixmap()> source_;
     Fit fit_;
 };
 
@@ -123,6 +127,3 @@ private:
 
 // "&&" in a caption shows one "&"; labels here have no accelerators.
 QString labelCaption(const QString& caption);
-
-// A picture whose flat background, the colour of its bottom-left pixel, is not painted.
-QPixmap withoutBackground(const QPixmap& pixmap);

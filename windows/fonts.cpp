@@ -1,9 +1,24 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
 
 namespace fonts {
+
+namespace {
+
+// The faces are stored uncompressed in the program, so the font database reads them where they
+// lie rather than from a decompressed copy, and a read copy of that.
+QByteArray embedded(const char* path)
+{
+    const QResource resource(QString::fromLatin1(path));
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
+}  // namespace
 
 void registerEmbedded()
 {
@@ -15,12 +30,12 @@ void registerEmbedded()
     QStringList sansFamilies;
     for (const char* file : {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf",
                              ":/fonts/ComicNeue-Italic.otf", ":/fonts/ComicNeue-BoldItalic.otf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const int id = QFontDatabase::addApplicationFontFromData(embedded(file));
         if (id >= 0)
             comicFamilies << QFontDatabase::applicationFontFamilies(id);
     }
     for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        const int id = QFontDatabase::addApplicationFontFromData(embedded(file));
         if (id >= 0)
             sansFamilies << QFontDatabase::applicationFontFamilies(id);
     }

@@ -45,10 +45,9 @@ void HelpWindow::build(std::initializer_list<HelpRow> rows)
             break;
         case HelpKind::Picture:
         case HelpKind::TransparentPicture: {
-            QPixmap pixmap = pictures::load(text);
-            if (row.kind == HelpKind::TransparentPicture)
-                pixmap = withoutBackground(pixmap);
-            widget = new Picture(this, pixmap);
+            const auto look =
+                row.kind == HelpKind::TransparentPicture ? pictures::Look::Transparent : pictures::Look::AsDrawn;
+            widget = new Picture(this, pictures::later(text, look));
             widget->setGeometry(row.x, row.y, row.w, row.h);
             break;
         }

@@ -9,6 +9,7 @@
 
 #include "coefficientfield.h"
 #include "elements.h"
+#include "refreshscheduler.h"
 #include "statusbar.h"
 #include "unitMain.h"
 
@@ -64,7 +65,8 @@ void Tmain::Timer1Timer()
     if (refresh_.calcularHint != before.calcularHint)
         button1_->setToolTip(qs(refresh_.calcularHint));
 
-    if (refreshColours(res_, Color().rgb() & 0xFFFFFF))
+    const bool coloursChanged = refreshColours(res_, Color().rgb() & 0xFFFFFF);
+    if (coloursChanged)
         applyResolution(res_);
 
     if (refresh_.calcularMenu != before.calcularMenu) {
@@ -77,5 +79,7 @@ void Tmain::Timer1Timer()
         button1_->setEnabled(refresh_.calcular);
     if (refresh_.title != before.title)
         setWindowTitle(qs(refresh_.title));
+
+    scheduler_->ticked(coloursChanged || !(refresh_ == before));
 }
 

@@ -125,16 +125,13 @@ QHash<QString, QWidget*> build(QWidget* surface)
         switch (row.kind) {
         case Kind::Filled: widget = new Shape(surface, faceGrey()); break;
         case Kind::Line: widget = new Shape(surface); break;
-        case Kind::Picture: widget = new Picture(surface, pictures::load(text), Picture::Fit::Scaled); break;
-        case Kind::TransparentPicture: widget = new Picture(surface, withoutBackground(pictures::load(text))); break;
-        case Kind::MirroredPicture: {
-            QPixmap pixmap = pictures::load(text);
-            const qreal ratio = pixmap.devicePixelRatio();
-            pixmap = QPixmap::fromImage(pixmap.toImage().mirrored(true, false));
-            pixmap.setDevicePixelRatio(ratio);
-            widget = new Picture(surface, withoutBackground(pixmap));
+        case Kind::Picture: widget = new Picture(surface, pictures::later(text), Picture::Fit::Scaled); break;
+        case Kind::TransparentPicture:
+            widget = new Picture(surface, pictures::later(text, pictures::Look::Transparent));
             break;
-        }
+        case Kind::MirroredPicture:
+            widget = new Picture(surface, pictures::later(text, pictures::Look::MirroredTransparent));
+            break;
         case Kind::HitArea: widget = new Picture(surface); break;
         case Kind::Text:
         case Kind::Link:

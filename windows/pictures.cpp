@@ -1,13 +1,38 @@
 #include "pictures.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 
 namespace pictures {
 
-QPixmap load(const QString& name)
+namespace {
+
+bool highDensity() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+
+// Pictures live as long as the application object; the screen's density does not change under it.
+struct Decoded {
+    QHash<QString, QPixmap> pixmaps;
+    QIcon applicationIcon;
+};
+
+Decoded& decoded()
 {
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    if (ratio > 1.0) {
+    static Decoded* d = nullptr;
+    if (!d) {
+        d = new Decoded;
+        qAddPostRoutine([] {
+            delete d;
+            d = nullptr;
+        });
+    }
+    return *d;
+}
+
+QPixmap decode(const QString& name)
+{
+    if (highDensity()) {
         QString big = name;
         big.insert(big.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
         QPixmap pixmap(QStringLiteral(":/pictures/") + big);
@@ -17,6 +42,49 @@ QPixmap load(const QString& name)
         }
     }
     return QPixmap(QStringLiteral(":/pictures/") + name);
+}
+
+QPixmap withoutBackground(const QPixmap& pixmap)
+{
+    if (pixmap.isNull())
+        return pixmap;
+    const QImage image = pixmap.toImage();
+    const QColor background = image.pixelColor(0, image.height() - 1);
+    QPixmap out = pixmap;
+    out.setMask(QBitmap::fromImage(image.createMaskFromColor(background.rgb(), Qt::MaskInColor)));
+    return out;
+}
+
+QPixmap prepare(const QString& name, Look look)
+{
+    switch (look) {
+    case Look::AsDrawn: return decode(name);
+    case Look::Transparent: return withoutBackground(load(name));
+    case Look::MirroredTransparent: {
+        const QPixmap drawn = load(name);
+        QPixmap mirrored = QPixmap::fromImage(drawn.toImage().mirrored(true, false));
+        mirrored.setDevicePixelRatio(drawn.devicePixelRatio());
+        return withoutBackground(mirrored);
+    }
+    }
+    return {};
+}
+
+}  // namespace
+
+QPixmap load(const QString& name, Look look)
+{
+    const QString key = name + QLatin1Char('/') + QString::number(static_cast<int>(look));
+    if (const auto found = decoded().pixmaps.constFind(key); found != decoded().pixmaps.constEnd())
+        return *found;
+    const QPixmap pixmap = prepare(name, look);
+    decoded().pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+std::function<QPixmap()> later(const QString& name, Look look)
+{
+    return [name, look] { return load(name, look); };
 }
 
 QIcon glyph(const QString& name)
@@ -29,9 +97,12 @@ QIcon glyph(const QString& name)
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/pictures/icon.png"));
-    icon.addFile(QStringLiteral(":/pictures/icon@2x.png"));
+    QIcon& icon = decoded().applicationIcon;
+    if (icon.isNull()) {
+        icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon.png")));
+        if (highDensity())
+            icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon@2x.png")));
+    }
     return icon;
 }
 

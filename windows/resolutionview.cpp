@@ -29,6 +29,8 @@ bool isLabel(ElementKind kind)
     return kind == ElementKind::LargeLabel || kind == ElementKind::SmallLabel || kind == ElementKind::SolutionLabel;
 }
 
+constexpr pictures::Look kTransparent = pictures::Look::Transparent;
+
 QWidget* create(const ElementInfo& sp, QWidget* surface)
 {
     switch (sp.kind) {
@@ -40,13 +42,13 @@ QWidget* create(const ElementInfo& sp, QWidget* surface)
         label->setFixedTextWidth(sp.id == El::re || sp.id == El::p);
         return label;
     }
-    case ElementKind::PictureDelta: return new Picture(surface, withoutBackground(pictures::load("delta.png")));
-    case ElementKind::PicturePlusMinus: return new Picture(surface, withoutBackground(pictures::load("plusminus.png")));
-    case ElementKind::PictureRoot: return new Picture(surface, withoutBackground(pictures::load("root.png")));
+    case ElementKind::PictureDelta: return new Picture(surface, pictures::later("delta.png", kTransparent));
+    case ElementKind::PicturePlusMinus: return new Picture(surface, pictures::later("plusminus.png", kTransparent));
+    case ElementKind::PictureRoot: return new Picture(surface, pictures::later("root.png", kTransparent));
     // `ct` alone: its strokes stand clear of the status bar beneath it.
-    case ElementKind::PictureStroke: return new Picture(surface, withoutBackground(pictures::load("valuestroke.png")));
+    case ElementKind::PictureStroke: return new Picture(surface, pictures::later("valuestroke.png", kTransparent));
     case ElementKind::PictureStrokeScaled:
-        return new Picture(surface, withoutBackground(pictures::load("doublestroke.png")), Picture::Fit::Scaled);
+        return new Picture(surface, pictures::later("doublestroke.png", kTransparent), Picture::Fit::Scaled);
     case ElementKind::Rule: return new Shape(surface);
     case ElementKind::StepButton: {
         auto* button = new QPushButton(surface);

@@ -15,21 +15,23 @@ void StatusBar::setPanelText(int panel, const QString& text)
     if (texts_.value(panel) == text)
         return;
     texts_[panel] = text;
-    update();
+    // Only that panel: the clock's, written every second, usually lies beyond the scrolled view.
+    update(panelRect(panel));
 }
 
 QRect StatusBar::panelRect(int panel) const
 {
-    const int left = panel > 0 ? edges_.value(panel - 1, width()) : 0;
+    const int left = panel == 0 ? 0 : edges_.value(panel - 1, width());
     const int right = panel < edges_.size() ? edges_[panel] : width();
-    return QRect(left, 1, right - left - 2, height() - 2);
+    return QRect(left, 0, right - left, height());
 }
 
 void StatusBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     for (int i = 0; i < texts_.size(); ++i) {
-        const QRect panel = panelRect(i);
+        const QRect area = panelRect(i);
+        const QRect panel(area.left(), 1, area.width() - 2, height() - 2);
         p.setPen(palette().color(QPalette::Mid));
         p.drawLine(panel.topLeft(), panel.topRight());
         p.drawLine(panel.topLeft(), panel.bottomLeft());

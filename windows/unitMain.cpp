@@ -20,6 +20,7 @@
 #include "numberlocale.h"
 #include "pictures.h"
 #include "fonts.h"
+#include "refreshscheduler.h"
 #include "resolutionview.h"
 #include "secondary.h"
 #include "statusbar.h"
@@ -74,13 +75,14 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     scroll->setFixedSize(kViewWidth, mainsurface::kHeight + scrollBarHeight);
     setFixedSize(kViewWidth, menuBar()->sizeHint().height() + mainsurface::kHeight + scrollBarHeight);
 
-    // The refresh tick runs from now on, also under the introduction and every modal box.
+    // The refresh tick runs from now on, also under the introduction and every modal box, as long
+    // as something it reads can change.
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(1);
-    timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &Tmain::Timer1Timer);
-    timer_->start();
+    scheduler_ = new RefreshScheduler(timer_, [this] { statusBar_->setPanelText(1, clockText()); }, this);
+    for (QLineEdit* f : fields_)
+        scheduler_->watch(f);
 
     for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         passPointerWhenDisabled(w);
@@ -89,6 +91,8 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
 
 Tmain::~Tmain()
 {
+    // Before the timer and the widgets it watches go.
+    delete scheduler_;
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -189,7 +193,11 @@ void Tmain::connectHandlers()
 
 QColor Tmain::Color() const { return surface_->colour(); }
 
-void Tmain::setColor(const QColor& colour) { surface_->setColour(colour); }
+void Tmain::setColor(const QColor& colour)
+{
+    surface_->setColour(colour);
+    scheduler_->wake();  // the colours of two result labels follow the background
+}
 
 QString Tmain::equationText() const { return equacao_->text(); }
 
@@ -221,6 +229,7 @@ DisplayMode Tmain::displayMode() const
 
 void Tmain::applyResolution(const Resolution& state)
 {
+    const bool changed = !(state == res_);
     res_ = state;
     view_->apply(res_);
     for (QLineEdit* f : fields_)
@@ -229,6 +238,8 @@ void Tmain::applyResolution(const Resolution& state)
     if (edit1_->text() != buffer)
         edit1_->setText(buffer);
     actions_.value(QStringLiteral("Copiarresultadofinal1"))->setEnabled(res_.copyEnabled);
+    if (changed && scheduler_)
+        scheduler_->wake();  // the colours of re and raiz follow at the next tick
 }
 
 void Tmain::applyStage(const StageResult& result)

@@ -23,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class RefreshScheduler;
 class ResolutionView;
 class SecondaryWindow;
 class StatusBar;
@@ -55,6 +56,7 @@ public:
     void setColor(const QColor& colour);
     QString equationText() const;
     QTimer* Timer1() const { return timer_; }
+    RefreshScheduler* refreshScheduler() const { return scheduler_; }
     const velmora::Resolution& resolution() const { return res_; }
     std::int32_t valorA() const { return res_.valorA; }
 
@@ -141,6 +143,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> popups_;
     QTimer* timer_ = nullptr;
+    RefreshScheduler* scheduler_ = nullptr;
 
     velmora::Resolution res_;
     velmora::RefreshState refresh_;

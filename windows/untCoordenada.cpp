@@ -106,11 +106,11 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     fechar_->installEventFilter(this);
     connect(fechar_, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);
 
+    // Runs only while a failed showing waits to be closed.
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setInterval(1);
     connect(timer_, &QTimer::timeout, this, &TCoordenada::Timer1Timer);
-    timer_->start();
 }
 
 Label* TCoordenada::label(const char* name) const
@@ -165,6 +165,7 @@ void TCoordenada::formShow()
         // The box comes first; the window then appears and closes itself within one tick.
         erroVertice_ = true;
         desktop_.showMessage(this, view.message->kind, QString::fromStdString(view.message->text));
+        timer_->start();
     }
 }
 
@@ -192,6 +193,7 @@ void TCoordenada::formClose()
     if (erroVertice_ && dropEquation_)
         dropEquation_();
     erroVertice_ = false;
+    timer_->stop();
 }
 
 bool TCoordenada::eventFilter(QObject* watched, QEvent* event)

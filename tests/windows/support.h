@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "desktop.h"
+#include "refreshscheduler.h"
 #include "unitMain.h"
 #include "windowset.h"
 
@@ -136,8 +137,8 @@ struct Program {
             qWarning("the main window did not become active");
     }
 
-    // Ticks the refresh by hand with the timer stopped, to see each tick's effect.
-    void holdTimer() { main()->Timer1()->stop(); }
+    // Ticks the refresh by hand with the timer held, to see each tick's effect.
+    void holdTimer() { main()->refreshScheduler()->setHold(true); }
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)

@@ -242,6 +242,47 @@ private slots:
         QCOMPARE(p.desktop.messages.size(), 1);
     }
 
+    // The failure timer sleeps except between a failed showing and the closing it causes, which
+    // its first tick with the window up brings about.
+    void vertexFailureTimerRunsOnlyWhileNeeded_data()
+    {
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("whole Xv") << "-4" << false;
+        QTest::newRow("Xv not whole") << "3" << true;
+    }
+
+    void vertexFailureTimerRunsOnlyWhileNeeded()
+    {
+        QFETCH(QString, b);
+        QFETCH(bool, fails);
+        Program p;
+        p.start();
+        auto* timer = p.windows->coordenada->findChild<QTimer*>("Timer1");
+        QVERIFY(!timer->isActive());
+        int ticks = 0;
+        connect(timer, &QTimer::timeout, [&] { ++ticks; });
+        p.find<QLineEdit>("e1")->setText("1");
+        p.find<QLineEdit>("e2")->setText(b);
+        p.find<QLineEdit>("e3")->setText("3");
+        bool activeWhileOpen = true;
+        if (!fails)
+            whenModalShown([&](QWidget* w) {
+                QTest::qWait(20);
+                activeWhileOpen = timer->isActive();
+                w->close();
+            });
+        p.main()->bcClick();
+        QVERIFY(!p.windows->coordenada->isVisible());
+        QVERIFY(!timer->isActive());
+        if (fails) {
+            QCOMPARE(ticks, 1);  // the first tick with the window up closed it
+        } else {
+            QVERIFY(!activeWhileOpen);
+            QCOMPARE(ticks, 0);
+        }
+    }
+
     void vertexRefusedFields()
     {
         Program p;
