@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Model m{separator};
     for (std::size_t i = 1; i < size; ++i) {
         const char key = static_cast<char>(data[i]);
+        const std::string before = calc.display();
         std::optional<MessageKind> message;
         bool reported = false;
         if (key >= '0' && key <= '9') {
@@ -137,6 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             continue;
         }
+        // What the display says it kept is the old text's start.
+        FUZZ_REQUIRE(calc.displayKept() <= before.size() && calc.displayKept() <= calc.display().size() &&
+                     calc.display().compare(0, calc.displayKept(), before, 0, calc.displayKept()) == 0);
         FUZZ_REQUIRE(calc.display() == m.display, "'%s' against '%s' after '%c'", calc.display().c_str(),
                      m.display.c_str(), key);
         FUZZ_REQUIRE(calc.digitando() == m.typing && calc.temPonto() == m.point);
