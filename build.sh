@@ -49,11 +49,9 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
     ;;
   sanitize)
-    # Any report fails the run; leaks are looked for at exit, except in the third-party libraries
-    # the suppressions name.
+    # Any report fails the run; leaks are looked for when each program ends.
     export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200
     for harness in numbertext fieldfilter preview resolution calculator vertex; do
