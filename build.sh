@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and then starts Velmora (./build.sh run) or runs every test headless
-# (./build.sh test). Installs what is missing with apt on Debian and Ubuntu.
+# (./build.sh test), or builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize, runs every test there and fuzzes each harness of tests/fuzz for a few seconds
+# (./build.sh sanitize). Installs what is missing with apt on Debian and Ubuntu.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,8 +31,14 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --parallel "$(nproc)"
+build=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "$what" = sanitize ]; then
+  build=build-sanitize
+  options+=(-DCMAKE_CXX_COMPILER=clang++ -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON)
+fi
+cmake -S . -B "$build" "${options[@]}"
+cmake --build "$build" --parallel "$(nproc)"
 
 case "$what" in
   run)
@@ -40,8 +48,20 @@ case "$what" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
     ;;
+  sanitize)
+    # Any report fails the run; leaks are looked for when each program ends.
+    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200
+    for harness in numbertext fieldfilter preview resolution calculator vertex; do
+      echo "fuzzing $harness for ${VELMORA_FUZZ_SECONDS:-5} s"
+      "tests/fuzz/fuzz_$harness" -max_total_time="${VELMORA_FUZZ_SECONDS:-5}" -timeout=10 -print_final_stats=1 \
+        "tests/fuzz/corpus/$harness"
+    done
+    ;;
   *)
-    echo "usage: ./build.sh [run|test]" >&2
+    echo "usage: ./build.sh [run|test|sanitize]" >&2
     exit 2
     ;;
 esac

@@ -1,14 +1,24 @@
 #include "calculator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numbertext.h"
 
 namespace velmora {
 
+void Calculator::replaceDisplay(std::string text)
+{
+    const std::size_t common = std::min(display_.size(), text.size());
+    const auto firstDifference = std::mismatch(display_.begin(), display_.begin() + common, text.begin()).first;
+    displayKept_ = std::min(displayKept_, static_cast<std::size_t>(firstDifference - display_.begin()));
+    display_ = std::move(text);
+}
+
 void Calculator::show()
 {
-    display_ = "0";
+    displayKept_ = display_.size();
+    replaceDisplay("0");
     digitando_ = false;
     temPonto_ = false;
     operacao_.clear();
@@ -17,13 +27,14 @@ void Calculator::show()
 // Every new number may hold its own decimal separator.
 void Calculator::startNumber()
 {
-    display_.clear();
+    replaceDisplay({});
     digitando_ = true;
     temPonto_ = false;
 }
 
 void Calculator::digit(char d)
 {
+    displayKept_ = display_.size();
     if (!digitando_)
         startNumber();
     display_ += d;
@@ -31,6 +42,7 @@ void Calculator::digit(char d)
 
 void Calculator::point()
 {
+    displayKept_ = display_.size();
     if (!digitando_)
         startNumber();
     if (temPonto_)
@@ -39,12 +51,13 @@ void Calculator::point()
     display_ += separator_;
     temPonto_ = true;
     if (display_.size() == 1)
-        display_ = std::string("0") + separator_;
+        replaceDisplay(std::string("0") + separator_);
 }
 
 void Calculator::clearEntry()
 {
-    display_ = "0";
+    displayKept_ = display_.size();
+    replaceDisplay("0");
     digitando_ = false;
     operacao_.clear();
     temPonto_ = false;
@@ -52,6 +65,7 @@ void Calculator::clearEntry()
 
 Calculator::Outcome Calculator::operation(char op)
 {
+    displayKept_ = display_.size();
     if (!display_.empty()) {
         const DecimalReading reading = decimalNumber(display_, separator_);
         if (!reading.ok())
@@ -62,15 +76,16 @@ Calculator::Outcome Calculator::operation(char op)
     }
     operacao_ = std::string(1, op);
     digitando_ = false;
-    display_.clear();
+    replaceDisplay({});
     return {};
 }
 
 Calculator::Outcome Calculator::equals()
 {
+    displayKept_ = display_.size();
     const DecimalReading reading = decimalNumber(display_, separator_);
     if (!reading.ok()) {
-        display_.clear();
+        replaceDisplay({});
         digitando_ = false;
         return {Message{MessageKind::Error, "*Erro !\r\r*Digite os números corretamente !"}, std::nullopt};
     }
@@ -86,15 +101,15 @@ Calculator::Outcome Calculator::equals()
     const long double second = segundoValor_;
     Outcome outcome;
     if (operacao_ == "+") {
-        display_ = generalFormat(first + second, separator_);
+        replaceDisplay(generalFormat(first + second, separator_));
     } else if (operacao_ == "-") {
-        display_ = generalFormat(first - second, separator_);
+        replaceDisplay(generalFormat(first - second, separator_));
     } else if (operacao_ == "x") {
-        display_ = generalFormat(first * second, separator_);
+        replaceDisplay(generalFormat(first * second, separator_));
     } else if (segundoValor_ == 0.0) {
         outcome.message = Message{MessageKind::Plain, "O Segundo valor deve ser diferente de 0 (Zero) !"};
     } else {
-        display_ = generalFormat(first / second, separator_);
+        replaceDisplay(generalFormat(first / second, separator_));
     }
     digitando_ = false;
     return outcome;
@@ -102,6 +117,7 @@ Calculator::Outcome Calculator::equals()
 
 Calculator::Outcome Calculator::squareRoot()
 {
+    displayKept_ = display_.size();
     const auto whole = wholeNumber(display_);
     if (!whole) {
         digitando_ = false;
@@ -113,7 +129,7 @@ Calculator::Outcome Calculator::squareRoot()
     if (*whole <= 0)
         return {};
     const double value = static_cast<double>(decimalNumber(display_, separator_).value);
-    display_ = generalFormat(std::pow(value, 0.5), separator_);
+    replaceDisplay(generalFormat(std::pow(value, 0.5), separator_));
     digitando_ = false;
     return {};
 }

@@ -28,6 +28,9 @@ public:
     Outcome squareRoot();
 
     const std::string& display() const { return display_; }
+    // How many characters at the start of the display the last key left as they were. A digit or
+    // point typed into a number keeps all the old ones, so a window need only show what was added.
+    std::size_t displayKept() const { return displayKept_; }
     double primeiroValor() const { return primeiroValor_; }
     double segundoValor() const { return segundoValor_; }
     const std::string& operacao() const { return operacao_; }
@@ -36,9 +39,11 @@ public:
 
 private:
     void startNumber();
+    void replaceDisplay(std::string text);
 
     char separator_;
     std::string display_ = "0";
+    std::size_t displayKept_ = 0;
     double primeiroValor_ = 0.0;
     double segundoValor_ = 0.0;
     std::string operacao_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coefficients.h"
 #include "numbertext.h"
 
 namespace velmora {
@@ -146,7 +147,9 @@ void placeRootValue(Resolution& s)
     s[El::raiz].x = clearOf(s[El::igual1].x + 27, right(s, El::igual1));
 }
 
-std::int32_t whole(const std::string& text) { return wholeNumber(text).value_or(0); }
+// Beyond a billion in magnitude a text reads as 0, like one that is no whole number: then no sum or
+// double of two values read here leaves 32 bits, whatever the texts of the field hold.
+std::int32_t whole(const std::string& text) { return wholeNumberWithin(text, -999999999, 999999999).value_or(0); }
 
 void hideRoots(Resolution& s)
 {
@@ -207,9 +210,11 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     StageResult out{current, std::nullopt, std::nullopt, {}};
     Resolution& s = out.state;
 
-    const auto a = wholeNumber(aText);
-    const auto b = wholeNumber(bText);
-    const auto c = wholeNumber(cText);
+    // A whole number no field can hold is refused like a text that is no whole number; an a at or
+    // below zero, which only pasting brings, keeps its own message.
+    const auto a = wholeNumberWithin(aText, kMinBC, kMaxA);
+    const auto b = wholeNumberWithin(bText, kMinBC, kMaxBC);
+    const auto c = wholeNumberWithin(cText, kMinBC, kMaxBC);
     if (!a || !b || !c) {
         out.message = Message{MessageKind::Error, kM1};
         out.actions.focusA = true;
@@ -271,9 +276,12 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     return next;
 }
 
-StageResult secondStage(const Resolution& current, const std::string& aText, const std::string& bText,
+StageResult secondStage(const Resolution& current, const std::string& aField, const std::string& bField,
                         DisplayMode mode, char separator, const Measure& measure)
 {
+    // Outside what the fields hold, a and b read as a text that is no whole number does.
+    const std::string aText = wholeNumberWithin(aField, kMinA, kMaxA) ? aField : std::string();
+    const std::string bText = wholeNumberWithin(bField, kMinBC, kMaxBC) ? bField : std::string();
     StageResult out{current, std::nullopt, std::nullopt, {}};
     Resolution& s = out.state;
 

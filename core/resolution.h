@@ -106,12 +106,24 @@ struct StageResult {
 Resolution initialResolution(const Measure& measure);
 
 // "Calcular !" with the three field texts; in show-all mode it runs the other stages too.
+//
+// Contract: only the coefficients a field can hold are taken. A text that is no whole number, and a
+// whole number outside -999..9999 in any field, give the field message M1 (an error box, focus to a)
+// and change nothing; an a from -999 to 0 gives the message about a. Within these bounds every
+// product and sum is the resolution's 32-bit arithmetic, and none can overflow.
 StageResult calcular(const Resolution& current, const std::string& a, const std::string& b, const std::string& c,
                      DisplayMode mode, char separator, const Measure& measure);
 // The first "Próximo Passo  >>": the formula column. Reads fields a and b again.
+//
+// Contract: a from 1 to 9999 and b from -999 to 9999, as "Calcular !" left them. A text outside these
+// bounds reads as 0, exactly as a text that is no whole number does.
 StageResult secondStage(const Resolution& current, const std::string& a, const std::string& b, DisplayMode mode,
                         char separator, const Measure& measure);
 // The second "Próximo Passo  >>": the roots and the solution set.
+//
+// Contract: reads -b, the root of Δ and 2a from the texts the second stage left in `eq7`, `r` and
+// `a3`. A text there that is no whole number, or one beyond 999 999 999 in magnitude, reads as 0; no
+// state, however it was built, makes the arithmetic overflow.
 Resolution finalStage(const Resolution& current, char separator, const Measure& measure);
 
 // "Limpar / Nova Equação".

@@ -1,5 +1,6 @@
 #include "vertex.h"
 
+#include "coefficients.h"
 #include "numbertext.h"
 
 namespace velmora {
@@ -9,6 +10,10 @@ namespace {
 constexpr int kEq2X = 81;
 constexpr int kEq3X = 87;
 constexpr int kI1X = 127, kO1X = 153, kO2X = 157, kI2X = 199, kR1X = 225, kR2X = 73, kVX = 9;
+
+constexpr const char* kExtensos =
+    "*Erro !\r\r*Números obtidos geram números extensos, por favor, tente colocar números que se adaptam com a "
+    "resolução.";
 
 VertexLabel label(std::string text, int x, const VertexMeasure& measure)
 {
@@ -22,9 +27,10 @@ VertexLabel label(std::string text, int x, const VertexMeasure& measure)
 VertexCheck checkVertexFields(const std::string& aText, const std::string& bText, const std::string& cText)
 {
     VertexCheck check;
-    const auto a = wholeNumber(aText);
-    const auto b = wholeNumber(bText);
-    const auto c = wholeNumber(cText);
+    // A whole number no field can hold is refused like a text that is no whole number.
+    const auto a = wholeNumberWithin(aText, kMinBC, kMaxA);
+    const auto b = wholeNumberWithin(bText, kMinBC, kMaxBC);
+    const auto c = wholeNumberWithin(cText, kMinBC, kMaxBC);
     if (!a || !b || !c) {
         check.message = Message{MessageKind::Error,
                                 "*Digite Números !\r\r*Caso tenha digitado b e/ou c com o valor de \"-\" digite "
@@ -49,6 +55,11 @@ VertexCheck checkVertexFields(const std::string& aText, const std::string& bText
 VertexView vertexView(std::int32_t a, std::int32_t b, std::int32_t c, char separator, const VertexMeasure& measure)
 {
     VertexView v = vertexReset(measure);
+    if (!coefficientsWithin(a, b, c)) {
+        v.failed = true;
+        v.message = Message{MessageKind::Error, kExtensos};
+        return v;
+    }
     const std::string B = integerText(b);
     v.eq2 = label(b < 0 ? "-(" + B + ")" : (b == 0 ? "0" : "-" + B), kEq2X, measure);
     v.s1w = v.eq2.w + 5;
@@ -68,9 +79,7 @@ VertexView vertexView(std::int32_t a, std::int32_t b, std::int32_t c, char separ
     const auto x = wholeNumber(v.r1.text);
     if (!x) {
         v.failed = true;
-        v.message = Message{MessageKind::Error,
-                            "*Erro !\r\r*Números obtidos geram números extensos, por favor, tente colocar números "
-                            "que se adaptam com a resolução."};
+        v.message = Message{MessageKind::Error, kExtensos};
         return v;
     }
     const auto yv = static_cast<std::int32_t>(static_cast<std::int64_t>(*x) * *x * a + static_cast<std::int64_t>(*x) * b + c);

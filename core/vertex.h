@@ -20,6 +20,10 @@ struct VertexCheck {
 };
 
 // "Coordenadas do Vértice" with the three field texts.
+//
+// Contract: only the coefficients a field can hold are taken. A text that is no whole number, and a
+// whole number outside -999..9999 in any field, give the field error box with focus to a; an a from
+// -999 to 0 gives the message about a.
 VertexCheck checkVertexFields(const std::string& a, const std::string& b, const std::string& c);
 
 struct VertexLabel {
@@ -38,6 +42,9 @@ struct VertexView {
 // Width of a text in the window's large face.
 using VertexMeasure = std::function<int(std::string_view)>;
 
+// Contract: a from 1 to 9999, b and c from -999 to 9999, as the command hands them over; within them
+// Yv stays below 10^8 and the 32-bit arithmetic cannot overflow. Any other value fails as an Xv that
+// is not whole does (the error box, the window closes), with every label left at "0".
 VertexView vertexView(std::int32_t a, std::int32_t b, std::int32_t c, char separator, const VertexMeasure& measure);
 // What every closing leaves: the computed labels back to "0".
 VertexView vertexReset(const VertexMeasure& measure);

@@ -2,7 +2,8 @@
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QTextBoundaryFinder>
+
+#include "graphemes.h"
 
 using velmora::kFieldMaxLength;
 
@@ -21,28 +22,6 @@ bool movesCaret(int key)
 
 }  // namespace
 
-QString leadingCharacters(const QString& text, int count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int end = 0;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype next = finder.toNextBoundary();
-        if (next < 0)
-            break;
-        end = static_cast<int>(next);
-    }
-    return text.left(end);
-}
-
-int characterCount(const QString& text)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    int count = 0;
-    while (finder.toNextBoundary() >= 0)
-        ++count;
-    return count;
-}
-
 CoefficientField::CoefficientField(velmora::Coefficient coefficient, QWidget* parent)
     : QLineEdit(parent), coefficient_(coefficient)
 {
@@ -55,7 +34,7 @@ CoefficientField::CoefficientField(velmora::Coefficient coefficient, QWidget* pa
 void CoefficientField::replaceAll(const QString& text)
 {
     selectAll();
-    insert(leadingCharacters(text, kFieldMaxLength));
+    insert(leadingGraphemes(text, kFieldMaxLength));
 }
 
 bool CoefficientField::accepts(QChar typed) const
@@ -63,7 +42,7 @@ bool CoefficientField::accepts(QChar typed) const
     const int position = hasSelectedText() ? selectionStart() : cursorPosition();
     if (!velmora::acceptsTyped(coefficient_, text().toStdU32String(), position, typed.unicode()))
         return false;
-    const int kept = characterCount(text()) - characterCount(selectedText());
+    const int kept = graphemeCount(text()) - graphemeCount(selectedText());
     return kept < kFieldMaxLength;
 }
 

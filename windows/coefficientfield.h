@@ -34,8 +34,3 @@ protected:
 private:
     velmora::Coefficient coefficient_;
 };
-
-// At most `count` whole characters as the user sees them (grapheme clusters) from the start of
-// `text`: never part of one, so never half a surrogate pair or a letter without its accent.
-QString leadingCharacters(const QString& text, int count);
-int characterCount(const QString& text);

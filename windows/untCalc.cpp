@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "calcdisplay.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
@@ -64,7 +65,7 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     auto* frame = new Shape(client, Qt::white);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setGeometry(3, 5, 238, 19);
-    display_ = new Label(client);
+    display_ = new CalculatorDisplay(client);
     display_->setObjectName(QStringLiteral("display"));
     display_->setFont(fonts::sans(11, true));
 
@@ -106,7 +107,16 @@ QString Tcalc::displayText() const { return display_->text(); }
 
 void Tcalc::refreshDisplay()
 {
-    display_->setText(QString::fromStdString(calc_.display()));
+    // Only what the key added is converted: the display has no length limit. Each of its
+    // characters (digits, the separator, "-", "E") is one byte and becomes one character here.
+    const std::string& text = calc_.display();
+    QString shown = display_->text();
+    auto kept = static_cast<qsizetype>(calc_.displayKept());
+    if (kept > shown.size())
+        kept = 0;
+    shown.truncate(kept);
+    shown += QString::fromUtf8(text.data() + kept, static_cast<qsizetype>(text.size()) - kept);
+    display_->setText(shown, kept);
     // Right-aligned at 238: a longer text grows to the left.
     display_->move(238 - display_->width(), 8);
 }

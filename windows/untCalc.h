@@ -7,8 +7,8 @@
 #include "calculator.h"
 #include "secondary.h"
 
+class CalculatorDisplay;
 class Desktop;
-class Label;
 class QPushButton;
 
 class Tcalc : public SecondaryWindow {
@@ -37,7 +37,7 @@ private:
 
     Desktop& desktop_;
     velmora::Calculator calc_;
-    Label* display_ = nullptr;
+    CalculatorDisplay* display_ = nullptr;
     QHash<QString, QPushButton*> buttons_;
     bool firstShow_ = true;
 };

@@ -178,3 +178,35 @@ TEST(Calculator, ExtendedPrecisionResult)
     const KeyRun run = press(calc, {".", "1", "+", ".", "2", "="});
     EXPECT_EQ(run.displays.back(), "0.3");
 }
+
+// What the display keeps of its text from one key to the next: never more than its unchanged start,
+// and all of it while a number is typed, so that a window need only show what a key added.
+TEST(Calculator, DisplayKeptIsTheUnchangedStart)
+{
+    const std::vector<std::string> keys = {"0", "1", "9", ".", "CE", "+", "-", "x", "/", "=", "V", "show"};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (char separator : {',', '.'}) {
+        Calculator calc(separator);
+        calc.show();
+        for (int i = 0; i < 20000; ++i) {
+            const std::string before = calc.display();
+            const bool typing = calc.digitando();
+            const std::string& key = keys[next() % keys.size()];
+            if (key == "show")
+                calc.show();
+            else
+                press(calc, {key});
+            const std::string& after = calc.display();
+            std::size_t common = 0;
+            while (common < before.size() && common < after.size() && before[common] == after[common])
+                ++common;
+            if (typing && (key == "0" || key == "1" || key == "9"))
+                ASSERT_EQ(calc.displayKept(), before.size()) << before << " then " << key;
+            ASSERT_LE(calc.displayKept(), common) << before << " then " << key << " gives " << after;
+        }
+    }
+}

@@ -113,6 +113,25 @@ INSTANTIATE_TEST_SUITE_P(Table, Refused, testing::Values(
     RefusedCase{"$1", "1", "1", MessageKind::Error, true}, RefusedCase{"0", "1", "1", MessageKind::Plain, false},
     RefusedCase{"-3", "1", "1", MessageKind::Plain, false}));
 
+// Whole numbers that no four-character field holds are refused like any other text that is no whole
+// number, before b² or 4ac could leave 32 bits.
+INSTANTIATE_TEST_SUITE_P(BeyondTheFields, Refused, testing::Values(
+    RefusedCase{"1", "46341", "0", MessageKind::Error, true}, RefusedCase{"1", "-46341", "0", MessageKind::Error, true},
+    RefusedCase{"10000", "1", "1", MessageKind::Error, true}, RefusedCase{"1", "10000", "1", MessageKind::Error, true},
+    RefusedCase{"1", "1", "10000", MessageKind::Error, true}, RefusedCase{"1", "-1000", "1", MessageKind::Error, true},
+    RefusedCase{"1", "1", "-1000", MessageKind::Error, true}, RefusedCase{"-1000", "1", "1", MessageKind::Error, true},
+    RefusedCase{"2147483647", "1", "1", MessageKind::Error, true},
+    RefusedCase{"1", "-2147483648", "1", MessageKind::Error, true},
+    RefusedCase{"1", "00010000", "1", MessageKind::Error, true}));
+
+TEST(Refused, TheFieldsBoundsThemselvesAreTaken)
+{
+    for (const auto& [a, b, c] : {std::tuple{"9999", "-999", "9999"}, std::tuple{"1", "9999", "-999"},
+                                  std::tuple{"1", "0009999", "-0999"}})
+        EXPECT_FALSE(calcular(initialResolution(kMeasure), a, b, c, DisplayMode::StepByStep, ',', kMeasure).message)
+            << a << " " << b << " " << c;
+}
+
 TEST(Refused, ExactMessages)
 {
     const Resolution s = initialResolution(kMeasure);
@@ -207,6 +226,26 @@ TEST(SecondStage, IrrationalShowsTheBoxBeforeTheFieldsAreEmptied)
     ASSERT_TRUE(r.afterMessage);
     EXPECT_EQ(r.afterMessage->copyBuffer, " 2,82842712474619");
     EXPECT_EQ(r.afterMessage->codigoResultado, 2);
+}
+
+// The second stage reads fields a and b again: a value no field holds reads as 0, exactly as a text
+// that is no whole number does.
+TEST(SecondStage, ReadsCoefficientsNoFieldHoldsAsText)
+{
+    const Resolution first = calcular(initialResolution(kMeasure), "1", "-5", "6", DisplayMode::StepByStep, ',',
+                                      kMeasure).state;
+    const StageResult letters = secondStage(first, "1", "x", DisplayMode::StepByStep, ',', kMeasure);
+    for (const char* b : {"-2147483648", "46341", "10000", "-1000"}) {
+        const StageResult r = secondStage(first, "1", b, DisplayMode::StepByStep, ',', kMeasure);
+        EXPECT_EQ(r.state, letters.state) << b;
+        EXPECT_EQ(r.state.valorB, 0) << b;
+    }
+    const StageResult noA = secondStage(first, "", "-5", DisplayMode::StepByStep, ',', kMeasure);
+    for (const char* a : {"2147483647", "1073741824", "10000", "0", "-5"}) {
+        const StageResult r = secondStage(first, a, "-5", DisplayMode::StepByStep, ',', kMeasure);
+        EXPECT_EQ(r.state, noA.state) << a;
+        EXPECT_EQ(r.state.valorA, 0) << a;
+    }
 }
 
 TEST(SecondStage, NegativeShowsNoBox)

@@ -87,6 +87,35 @@ INSTANTIATE_TEST_SUITE_P(Table, VertexCommand, testing::Values(
     CheckCase{"1", "-", "2", false, false}, CheckCase{"", "1", "2", false, false},
     CheckCase{"1", "x", "2", false, false}));
 
+// Whole numbers no four-character field holds: the field error box, like letters.
+INSTANTIATE_TEST_SUITE_P(BeyondTheFields, VertexCommand, testing::Values(
+    CheckCase{"1", "46341", "0", false, false}, CheckCase{"10000", "2", "1", false, false},
+    CheckCase{"1", "-1000", "1", false, false}, CheckCase{"1", "2", "10000", false, false},
+    CheckCase{"-1000", "2", "1", false, false}, CheckCase{"1", "-2147483648", "1", false, false},
+    CheckCase{"-999", "2", "1", false, true}, CheckCase{"9999", "-999", "9999", true, false}));
+
+struct OutsideCase {
+    std::int32_t a, b, c;
+};
+
+class VertexOutsideTheFields : public testing::TestWithParam<OutsideCase> {};
+
+TEST_P(VertexOutsideTheFields, FailsWithEveryLabelAtZero)
+{
+    const auto& t = GetParam();
+    const VertexView v = vertexView(t.a, t.b, t.c, ',', fixedWidth);
+    EXPECT_TRUE(v.failed);
+    ASSERT_TRUE(v.message);
+    EXPECT_EQ(v.message->kind, MessageKind::Error);
+    for (const VertexLabel* l : {&v.eq2, &v.eq3, &v.o1, &v.o2, &v.r1, &v.r2, &v.v})
+        EXPECT_EQ(l->text, "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, VertexOutsideTheFields, testing::Values(
+    OutsideCase{1, 46342, 0}, OutsideCase{1, -2147483647 - 1, 0}, OutsideCase{1073741824, 0, 0},
+    OutsideCase{0, 2, 1}, OutsideCase{-2, 4, 1}, OutsideCase{10000, 0, 0}, OutsideCase{1, 0, 10000},
+    OutsideCase{1, -1000, 0}, OutsideCase{1, 0, -1000}, OutsideCase{1, 65536, 2147483647}));
+
 TEST(VertexCommand, ExactFieldMessage)
 {
     EXPECT_EQ(checkVertexFields("1", "-", "2").message->text,
