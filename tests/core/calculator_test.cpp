@@ -204,8 +204,9 @@ TEST(Calculator, DisplayKeptIsTheUnchangedStart)
             std::size_t common = 0;
             while (common < before.size() && common < after.size() && before[common] == after[common])
                 ++common;
-            if (typing && (key == "0" || key == "1" || key == "9"))
+            if (typing && (key == "0" || key == "1" || key == "9")) {
                 ASSERT_EQ(calc.displayKept(), before.size()) << before << " then " << key;
+            }
             ASSERT_LE(calc.displayKept(), common) << before << " then " << key << " gives " << after;
         }
     }

@@ -62,7 +62,8 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(main))
         std::fprintf(stderr, "the main window was not exposed\n");
     main->activateWindow();
-    QTest::qWaitForWindowActive(main);
+    if (!QTest::qWaitForWindowActive(main))
+        std::fprintf(stderr, "the main window did not become active\n");
 
     // b holds a lone "-": Calcular shows the field message in an error box.
     auto* a = main->findChild<QLineEdit*>(QStringLiteral("e1"));
