@@ -158,21 +158,32 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("solution");
+        // Known fault: the roots column runs past the surface's right edge once every row stands.
+        QTest::addColumn<bool>("pastTheEdge");
         // The equations the field was seen to draw wrong, each in a program just started.
-        QTest::newRow("minus twenty under the equals") << kComma << false << "1" << "5" << "-50" << "S = {5, -10}";
+        QTest::newRow("minus twenty under the equals")
+            << kComma << false << "1" << "5" << "-50" << "S = {5, -10}" << false;
         QTest::newRow("hundred plus hundred under the equals")
-            << kComma << false << "1" << "-100" << "0" << "S = {100, 0}";
-        QTest::newRow("short bar in row four") << kComma << false << "1" << "-1" << "-12" << "S = {4, -3}";
-        QTest::newRow("products across the first rule") << kComma << false << "1" << "9998" << "0" << "S = {0, -9998}";
-        QTest::newRow("worked example") << kComma << false << "1" << "-5" << "6" << "S = {3, 2}";
-        QTest::newRow("wide formula showing all") << kComma << true << "1" << "-100" << "0" << "S = {100, 0}";
+            << kComma << false << "1" << "-100" << "0" << "S = {100, 0}" << false;
+        QTest::newRow("short bar in row four") << kComma << false << "1" << "-1" << "-12" << "S = {4, -3}" << false;
+        QTest::newRow("products across the first rule")
+            << kComma << false << "1" << "9998" << "0" << "S = {0, -9998}" << true;
+        QTest::newRow("worked example") << kComma << false << "1" << "-5" << "6" << "S = {3, 2}" << false;
+        QTest::newRow("wide formula showing all")
+            << kComma << true << "1" << "-100" << "0" << "S = {100, 0}" << false;
         // The same in the other mode, and a root whose text holds the decimal separator.
-        QTest::newRow("minus twenty showing all") << kComma << true << "1" << "5" << "-50" << "S = {5, -10}";
-        QTest::newRow("short bar showing all") << kComma << true << "1" << "-1" << "-12" << "S = {4, -3}";
-        QTest::newRow("largest numbers showing all") << kComma << true << "1" << "9998" << "0" << "S = {0, -9998}";
-        QTest::newRow("worked example showing all") << kComma << true << "1" << "-5" << "6" << "S = {3, 2}";
-        QTest::newRow("half root, comma") << kComma << false << "2" << "3" << "-2" << "S = {0,5, -2}";
-        QTest::newRow("half root, full stop") << kStop << false << "2" << "3" << "-2" << "S = {0.5, -2}";
+        QTest::newRow("minus twenty showing all") << kComma << true << "1" << "5" << "-50" << "S = {5, -10}" << false;
+        QTest::newRow("short bar showing all") << kComma << true << "1" << "-1" << "-12" << "S = {4, -3}" << false;
+        QTest::newRow("largest numbers showing all")
+            << kComma << true << "1" << "9998" << "0" << "S = {0, -9998}" << false;
+        QTest::newRow("worked example showing all") << kComma << true << "1" << "-5" << "6" << "S = {3, 2}" << false;
+        QTest::newRow("half root, comma") << kComma << false << "2" << "3" << "-2" << "S = {0,5, -2}" << false;
+        QTest::newRow("half root, full stop") << kStop << false << "2" << "3" << "-2" << "S = {0.5, -2}" << false;
+        // A root with fifteen digits after the separator.
+        QTest::newRow("a third")
+            << kComma << false << "3" << "-299" << "-100" << "S = {100, -0,333333333333333}" << true;
+        QTest::newRow("a third showing all")
+            << kComma << true << "3" << "-299" << "-100" << "S = {100, -0,333333333333333}" << true;
     }
 
     void eachStageReadsRight()
@@ -183,6 +194,7 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QString, c);
         QFETCH(QString, solution);
+        QFETCH(bool, pastTheEdge);
         Program p(locale);
         p.start();
         if (showAll)
@@ -194,20 +206,25 @@ private slots:
         const std::string what = "a " + a.toStdString() + ", b " + b.toStdString() + ", c " + c.toStdString() +
                                  (showAll ? ", showing all" : ", step by step");
 
+        // The roots column starts where the formula column ends and takes what its texts need;
+        // nothing keeps it within the surface.
+        const auto expectOnTheSurfaceAtTheEnd = [&](const std::string& stage) {
+            if (pastTheEdge)
+                QEXPECT_FAIL("", "the roots column runs past the surface's right edge", Continue);
+            expectOnTheSurface(p, what + stage);
+        };
         press(p, "Button1");
         expectLaidOut(p, what + ", after Calcular");
-        expectOnTheSurface(p, what + ", after Calcular");
-        if (!showAll) {
+        if (showAll) {
+            expectOnTheSurfaceAtTheEnd(", after Calcular");
+        } else {
+            expectOnTheSurface(p, what + ", after Calcular");
             press(p, "Button5");
             expectLaidOut(p, what + ", after the formula");
             expectOnTheSurface(p, what + ", after the formula");
             press(p, "ultimobotao");
             expectLaidOut(p, what + ", after the roots");
-            QEXPECT_FAIL("products across the first rule",
-                         "step by step, the roots column stands where the first rule and the formula put it, and "
-                         "X'' = -9998 ends past the surface's right edge",
-                         Continue);
-            expectOnTheSurface(p, what + ", after the roots");
+            expectOnTheSurfaceAtTheEnd(", after the roots");
         }
         QVERIFY(p.find<QWidget>("re")->isVisible());
         QCOMPARE(p.find<QLabel>("re")->text(), solution);
