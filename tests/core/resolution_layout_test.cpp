@@ -10,13 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <random>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
 
 #include "fonts.h"
+#include "layoutcheck.h"
 #include "resolution.h"
 
 using namespace velmora;
@@ -114,204 +114,35 @@ bool wholeRoot(const Equation& q)
     return root * root == delta;
 }
 
-// What a reader sees as one thing: an element, or several drawn as one (a root with its bar and
-// the number under it, a value with the double stroke over its end, a whole fraction).
-using Parts = std::vector<El>;
-
-struct Item {
-    std::string name;
-    int left = 0, right = 0;  // columns [left, right)
-    bool shown = false;
-};
-
-// Room: what the element takes in its row. A label takes its advance, the width that places the
-// next element; a picture takes its strokes and a pixel of room either side, so that two
-// pictures' strokes never touch. Ink: the columns it actually blackens, which a bar must cover.
-enum class Reach { Room, Ink };
-
-Item item(const Resolution& s, const Parts& parts, Reach reach = Reach::Room)
+// Each element's box as the state places it: a label as wide as its text, a picture as wide as its
+// strokes, a rule or button as its box.
+layoutcheck::Box box(const Resolution& s, std::string_view name)
 {
-    Item it;
-    for (El e : parts) {
-        const ElementState& st = s[e];
-        if (!st.visible)
-            continue;
-        const ElementKind kind = info(e).kind;
-        int left = st.x, right = st.x + st.w;
-        if (kind == ElementKind::LargeLabel || kind == ElementKind::SmallLabel || kind == ElementKind::SolutionLabel) {
-            // The solution set keeps a fixed width; every other label is as wide as its text.
-            if (e == El::re)
-                right = st.x + measureWhole(kind, st.text);
-            // A glyph's smoothed edge may stand a pixel past the advance; a bar is as wide as the
-            // measured text, so the ink counts on the left only.
-            if (reach == Reach::Ink)
-                left = st.x + std::max(0, measured(kind, st.text).inkLeft);
-        } else if (kind != ElementKind::Rule && kind != ElementKind::StepButton) {
-            const Strokes k = strokes(e);
-            const int room = reach == Reach::Room ? 1 : 0;
-            left = st.x + k.left - room;
-            right = st.x + k.right + room;
-        }
-        it.left = it.shown ? std::min(it.left, left) : left;
-        it.right = it.shown ? std::max(it.right, right) : right;
-        it.name += (it.name.empty() ? "" : "+") + std::string(info(e).name);
-        it.shown = true;
+    static const std::unordered_map<std::string_view, El> byName = [] {
+        std::unordered_map<std::string_view, El> all;
+        for (const ElementInfo& el : elementTable())
+            all.emplace(el.name, el.id);
+        return all;
+    }();
+    const El e = byName.at(name);
+    const ElementState& st = s[e];
+    if (!st.visible)
+        return {};
+    const ElementKind kind = info(e).kind;
+    if (kind == ElementKind::LargeLabel || kind == ElementKind::SmallLabel || kind == ElementKind::SolutionLabel) {
+        // The solution set keeps a fixed width; every other label is as wide as its text.
+        const Text& t = measured(kind, st.text);
+        return layoutcheck::text(st.x, e == El::re ? t.advance : st.w, t.inkLeft);
     }
-    return it;
+    if (kind == ElementKind::Rule || kind == ElementKind::StepButton)
+        return layoutcheck::solid(st.x, st.w);
+    const Strokes k = strokes(e);
+    return layoutcheck::picture(st.x, k.left, k.right);
 }
 
-struct Fraction {
-    std::vector<Parts> numerator;  // items, left to right
-    El bar;
-    Parts denominator;
-    // 2a under a value of X' or X'' stands from the middle of the value's bar, 9 px to the left;
-    // under a one-digit value its ink starts up to 3 px before the bar.
-    int denominatorSlack = 0;
-};
-
-// The elements each row is made of, left to right. The designed overlaps are inside one item:
-// the double strokes over their values, Δ under the radical sign, the radicand under the root's
-// bar. The empty `p` shows nothing and is left out.
-const std::vector<std::vector<Parts>> kDiscriminantRows = {
-    {{El::delta1}, {El::eq1}},
-    {{El::delta2}, {El::eq2}},
-    {{El::delta3}, {El::eq3}},
-    {{El::delta4}, {El::eq4, El::ct}},
-};
-
-const Fraction kGeneralFormula = {{{El::m1}, {El::m2}, {El::m3, El::m5, El::m4}}, El::m7, {El::m6}};
-const Fraction kFormulaWithNumbers = {{{El::eq5}, {El::mais1}, {El::raiz1, El::sraiz1, El::eq6}}, El::d1, {El::a2}};
-const Fraction kFormulaWithRoot = {{{El::eq7}, {El::mais2}, {El::r}}, El::sraiz3, {El::a3}};
-const std::vector<Parts> kRootRow = {{El::raiz2, El::sraiz2, El::result}, {El::igual1}, {El::raiz}};
-
-const Fraction kXPrime[2] = {{{{El::o2}}, El::o3, {El::o4}}, {{{El::o6}}, El::o7, {El::o8}, 3}};
-const Fraction kXSecond[2] = {{{{El::p2}}, El::p3, {El::p4}}, {{{El::p6}}, El::p7, {El::p8}, 3}};
-
-// Which two things meet, and on which equation and where.
-struct Fault {
-    std::string pair;
-    std::string where;
-};
-
-class Checker {
-public:
-    Checker(const Resolution& s, std::string what) : s_(s), what_(std::move(what)) {}
-
-    const std::vector<Fault>& faults() const { return faults_; }
-
-    void row(const std::vector<Item>& items)
-    {
-        std::vector<Item> shown;
-        for (const Item& it : items)
-            if (it.shown)
-                shown.push_back(it);
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            for (std::size_t j = i + 1; j < shown.size(); ++j)
-                if (shown[j].left < shown[i].right)
-                    fault(shown[i].name + " runs into " + shown[j].name, span(shown[i]) + " and " + span(shown[j]));
-    }
-
-    void row(const std::vector<Parts>& parts)
-    {
-        std::vector<Item> items;
-        for (const Parts& p : parts)
-            items.push_back(item(s_, p));
-        row(items);
-    }
-
-    // The fraction's own numerator reads left to right, and its bar reaches over all of it.
-    Item fraction(const Fraction& f)
-    {
-        row(f.numerator);
-        Item all = item(s_, {f.bar});
-        if (!all.shown)
-            return all;
-        std::vector<Item> spanned;
-        for (const Parts& p : f.numerator)
-            spanned.push_back(item(s_, p, Reach::Ink));
-        Item under = item(s_, f.denominator, Reach::Ink);
-        under.left += f.denominatorSlack;
-        spanned.push_back(under);
-        const Item bar = item(s_, {f.bar});
-        for (const Item& it : spanned) {
-            if (!it.shown)
-                continue;
-            if (it.right > bar.right || it.left < bar.left)
-                fault(bar.name + " does not span " + it.name, span(bar) + " and " + span(it));
-        }
-        for (const Parts& p : f.numerator) {
-            const Item room = item(s_, p);
-            all.left = std::min(all.left, room.left);
-            all.right = std::max(all.right, room.right);
-        }
-        const Item below = item(s_, f.denominator);
-        if (below.shown) {
-            all.left = std::min(all.left, below.left);
-            all.right = std::max(all.right, below.right);
-        }
-        all.name = bar.name + " and its fraction";
-        return all;
-    }
-
-    // Everything of a column stands strictly between the rule before it and the rule after it.
-    void between(const std::vector<Item>& column, El before, El after)
-    {
-        for (const Item& it : column) {
-            if (!it.shown)
-                continue;
-            if (before != El::Count && s_[before].visible && it.left <= s_[before].x)
-                fault(it.name + " crosses " + info(before).name,
-                      span(it) + " and the rule at " + std::to_string(s_[before].x));
-            if (after != El::Count && s_[after].visible && it.right > s_[after].x)
-                fault(it.name + " crosses " + info(after).name,
-                      span(it) + " and the rule at " + std::to_string(s_[after].x));
-        }
-    }
-
-private:
-    static std::string span(const Item& it)
-    {
-        return "[" + std::to_string(it.left) + ", " + std::to_string(it.right) + ")";
-    }
-    void fault(std::string pair, std::string where) { faults_.push_back({std::move(pair), what_ + ": " + where}); }
-
-    const Resolution& s_;
-    std::string what_;
-    std::vector<Fault> faults_;
-};
-
-std::vector<Fault> layoutFaults(const Resolution& s, const std::string& what)
+std::vector<layoutcheck::Fault> layoutFaults(const Resolution& s, const std::string& what)
 {
-    Checker check(s, what);
-    std::vector<Item> discriminant;
-    for (const auto& r : kDiscriminantRows) {
-        check.row(r);
-        for (const Parts& p : r)
-            discriminant.push_back(item(s, p));
-    }
-    check.between(discriminant, El::Count, El::Shape11);
-
-    std::vector<Item> formula = {check.fraction(kGeneralFormula), check.fraction(kFormulaWithNumbers),
-                                 check.fraction(kFormulaWithRoot)};
-    check.row(kRootRow);
-    for (const Parts& p : kRootRow)
-        formula.push_back(item(s, p));
-    check.between(formula, El::Shape11, El::ss);
-
-    std::vector<Item> roots;
-    for (const auto& [row, start] : {std::pair{kXPrime, El::o1}, std::pair{kXSecond, El::p1}}) {
-        const El equals1 = start == El::o1 ? El::o5 : El::p5;
-        const El equals2 = start == El::o1 ? El::o9 : El::p9;
-        const El value = start == El::o1 ? El::x1 : El::x2;
-        const El stroke = start == El::o1 ? El::ct1 : El::ct2;
-        const std::vector<Item> items = {item(s, {start}),  check.fraction(row[0]), item(s, {equals1}),
-                                         check.fraction(row[1]), item(s, {equals2}), item(s, {value, stroke})};
-        check.row(items);
-        roots.insert(roots.end(), items.begin(), items.end());
-    }
-    roots.push_back(item(s, {El::re}));
-    check.between(roots, El::ss, El::Count);
-    return check.faults();
+    return layoutcheck::layoutFaults([&s](std::string_view name) { return box(s, name); }, what);
 }
 
 Resolution solveStepByStep(Resolution s, const Equation& q)
@@ -352,26 +183,14 @@ std::vector<Equation> equations()
     return all;
 }
 
-// Faults of one kind (the same two elements) are counted together; the first equation that shows
-// each is named.
-class Faults {
+// Each kind of fault once, with how often and where it was first seen.
+class Faults : public layoutcheck::Faults {
 public:
-    void add(const std::vector<Fault>& faults)
-    {
-        for (const Fault& f : faults) {
-            auto& [count, first] = byPair_[f.pair];
-            if (count++ == 0)
-                first = f.where;
-        }
-    }
     void expectNone() const
     {
-        for (const auto& [pair, seen] : byPair_)
-            ADD_FAILURE() << pair << " (" << seen.first << " times), first: " << seen.second;
+        for (const std::string& line : lines())
+            ADD_FAILURE() << line;
     }
-
-private:
-    std::map<std::string, std::pair<int, std::string>> byPair_;
 };
 
 }  // namespace

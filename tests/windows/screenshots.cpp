@@ -87,7 +87,8 @@ int main(int argc, char** argv)
     // Equations with long numbers, each solved in a program just started, in each mode.
     const struct {
         const char *a, *b, *c;
-    } wide[] = {{"1", "5", "-50"}, {"1", "-100", "0"}, {"1", "-1", "-12"}, {"1", "9998", "0"}, {"1", "-5", "6"}};
+    } wide[] = {{"1", "5", "-50"}, {"1", "-100", "0"}, {"1", "-1", "-12"}, {"1", "9998", "0"}, {"1", "-5", "6"},
+                 {"3", "-299", "-100"}};
     for (int mode : {0, 1}) {
         for (const auto& q : wide) {
             Program fresh(locale);
@@ -100,7 +101,12 @@ int main(int argc, char** argv)
                 if (auto* button = fresh.find<QPushButton>(step); button->isVisible() && button->isEnabled())
                     button->click();
             fresh.ticks(2);
-            save(fresh.main(), out, QStringLiteral("%1-%2_%3_%4").arg(mode ? "all" : "step", q.a, q.b, q.c));
+            const QString name = QStringLiteral("%1-%2_%3_%4").arg(mode ? "all" : "step", q.a, q.b, q.c);
+            save(fresh.main(), out, name);
+            // The whole field, also what lies beyond the window's width.
+            auto* surface = fresh.find<QWidget>("surface");
+            const QRect field = fresh.find<QWidget>("Image1")->geometry() & surface->rect();
+            surface->grab(field).save(out.filePath(QStringLiteral("field-") + name + QStringLiteral(".png")));
         }
     }
 
