@@ -1,6 +1,10 @@
 #include "elements.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <unordered_map>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -82,6 +86,30 @@ void Label::mouseMoveEvent(QMouseEvent* event)
 }
 
 void Label::contextMenuEvent(QContextMenuEvent* event) { openPopup(event); }
+
+void Button::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    struct Key {
+        qint64 base;
+        QRgb active, inactive, disabled;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const { return qHashMulti(0, k.base, k.active, k.inactive, k.disabled); }
+    };
+    static std::unordered_map<Key, QPalette, KeyHash> ready;
+    const QPalette& own = option.palette;
+    const Key key{QApplication::palette(this).cacheKey(), own.color(QPalette::Active, QPalette::ButtonText).rgba(),
+                  own.color(QPalette::Inactive, QPalette::ButtonText).rgba(),
+                  own.color(QPalette::Disabled, QPalette::ButtonText).rgba()};
+    auto it = ready.try_emplace(key, own).first;
+    QPalette palette = it->second;  // shares the ready-made one, cache key and all
+    palette.setCurrentColorGroup(own.currentColorGroup());
+    option.palette = palette;
+    QStylePainter(this).drawControl(QStyle::CE_PushButton, option);
+}
 
 void Ground::setColour(const QColor& colour)
 {

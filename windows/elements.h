@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
@@ -107,6 +108,19 @@ protected:
 
 private:
     QColor fill_;
+};
+
+// A push button whose caption colour changes with every hover and click. Setting a widget's
+// palette always makes a new one, and styles cache their drawings of a button under its
+// palette, so the button draws with one ready-made palette per set of caption colours instead:
+// the style's cache then holds a handful of drawings, not one more per event.
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The ground of a window or surface, painted in one colour. The colour reaches nothing but the

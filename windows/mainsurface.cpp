@@ -171,7 +171,7 @@ QHash<QString, QWidget*> build(QWidget* surface)
         }
         case Kind::GlyphButton:
         case Kind::Button: {
-            auto* button = new QPushButton(text, surface);
+            auto* button = new Button(text, surface);
             button->setFont(fontOf(row.face));
             button->setCursor(Qt::PointingHandCursor);
             button->setAutoDefault(false);

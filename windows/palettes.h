@@ -1,6 +1,4 @@
-// Caption colours through ready-made palettes. A caption that turns red and black again gets the
-// same two palettes back instead of a new one each time: styles cache their drawings by palette,
-// so a new palette per hover or click would grow that cache with every event.
+// Caption colours of labels and buttons.
 #pragma once
 
 #include <QPalette>
