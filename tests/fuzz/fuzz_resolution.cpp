@@ -8,9 +8,8 @@
 // field a new text (the rest of the line) if the fields are enabled, and any other line is a list
 // of commands: 'C' Calcular, 'N' the first step button, 'F' the second, 'L' Limpar, 'M' switch the
 // display mode, 'V' a failed vertex window, 'Y' copy the final result.
-//
-// The placement rules (no two elements of a row overlap, every fraction bar spans its fraction) are
-// checked only when built with VELMORA_FUZZ_PLACEMENT_INVARIANTS.
+// Every state is also held to the placement rules: no two labels of a row overlap, and every
+// fraction bar spans its fraction.
 #include <cmath>
 
 #include "reference.h"
@@ -124,8 +123,20 @@ void checkFinalStage(const Resolution& s, const Equation& e, char separator)
     FUZZ_REQUIRE(s.codigoResultado == 5 && s.copyEnabled);
 }
 
-#ifdef VELMORA_FUZZ_PLACEMENT_INVARIANTS
-bool shown(const Resolution& s, El e) { return s[e].visible && s[e].w > 0; }
+// Labels and bars only: a picture's box is wider than its strokes, and the pictures of a row stand
+// close by design (the layout test measures their strokes from the bitmaps).
+bool shown(const Resolution& s, El e)
+{
+    switch (velmora::info(e).kind) {
+    case ElementKind::LargeLabel:
+    case ElementKind::SmallLabel:
+    case ElementKind::SolutionLabel:
+    case ElementKind::Rule:
+        return s[e].visible && s[e].w > 0;
+    default:
+        return false;
+    }
+}
 
 // Visible elements of one written row, left to right, never overlap.
 void checkRow(const Resolution& s, std::initializer_list<El> row)
@@ -143,15 +154,16 @@ void checkRow(const Resolution& s, std::initializer_list<El> row)
     }
 }
 
-// A bar reaches from the left end to the right end of everything above and below it.
-void checkSpan(const Resolution& s, El bar, std::initializer_list<El> spanned)
+// A bar reaches from the left end to the right end of everything above and below it; `slack`
+// pixels on the left for a value whose place the fraction's formula fixes.
+void checkSpan(const Resolution& s, El bar, std::initializer_list<El> spanned, int slack = 0)
 {
     if (!shown(s, bar))
         return;
     for (El e : spanned) {
         if (!shown(s, e))
             continue;
-        FUZZ_REQUIRE(s[bar].x <= s[e].x && s[e].x + s[e].w <= s[bar].x + s[bar].w, "%s does not span %s",
+        FUZZ_REQUIRE(s[bar].x <= s[e].x + slack && s[e].x + s[e].w <= s[bar].x + s[bar].w, "%s does not span %s",
                      velmora::info(bar).name, velmora::info(e).name);
     }
 }
@@ -172,13 +184,14 @@ void checkPlacements(const Resolution& s)
     checkSpan(s, El::sraiz2, {El::result});
     checkSpan(s, El::sraiz3, {El::eq7, El::mais2, El::r, El::a3});
     checkSpan(s, El::o3, {El::o2, El::o4});
-    checkSpan(s, El::o7, {El::o6, El::o8});
+    // The value's denominator keeps the place the formula gives it, up to 3 px left of its bar
+    // under a one-digit numerator.
+    checkSpan(s, El::o7, {El::o6});
+    checkSpan(s, El::o7, {El::o8}, 3);
     checkSpan(s, El::p3, {El::p2, El::p4});
-    checkSpan(s, El::p7, {El::p6, El::p8});
+    checkSpan(s, El::p7, {El::p6});
+    checkSpan(s, El::p7, {El::p8}, 3);
 }
-#else
-void checkPlacements(const Resolution&) {}
-#endif
 
 struct Window {
     Resolution s = velmora::initialResolution(kMeasure);
