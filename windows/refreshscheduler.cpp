@@ -31,7 +31,6 @@ void RefreshScheduler::watch(QLineEdit* field)
     connect(field, &QLineEdit::textChanged, this, &RefreshScheduler::wake);
 }
 
-
 void RefreshScheduler::wake()
 {
     schedule_.wake();
