@@ -49,8 +49,12 @@ case "$what" in
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600
     ;;
   sanitize)
-    # Any report fails the run; leaks are looked for when each program ends.
-    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
+    # Any report fails the run; leaks are looked for when each program ends. Velmora calls no
+    # strndup; libxkbcommon calls it on X server replies that hold no terminating NUL, which the
+    # strict string checks would take for an overflow. Leaks of libraries outside Velmora that
+    # keep memory until exit are listed in tests/sanitize/lsan.supp.
+    export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:intercept_strndup=0
+    export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200
