@@ -14,12 +14,11 @@
 #include "coefficientfield.h"
 #include "desktop.h"
 #include "elements.h"
-#include "palettes.h"
-#include "fieldfilter.h"
+#include "fonts.h"
 #include "mainsurface.h"
 #include "numberlocale.h"
+#include "palettes.h"
 #include "pictures.h"
-#include "fonts.h"
 #include "refreshscheduler.h"
 #include "resolutionview.h"
 #include "secondary.h"
@@ -34,7 +33,6 @@ namespace {
 constexpr int kViewWidth = 968;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 
 }  // namespace
 
