@@ -27,8 +27,8 @@ CoefficientField::CoefficientField(velmora::Coefficient coefficient, QWidget* pa
 {
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    // The limit counts characters as the user sees them, which a line edit's length does not.
-    setMaxLength(32767);
+    // No maxLength: the limit counts characters as the user sees them, which a line edit's length
+    // (in UTF-16 units) does not; accepts() and replaceAll() keep it.
 }
 
 void CoefficientField::replaceAll(const QString& text)

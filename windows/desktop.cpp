@@ -1,7 +1,5 @@
 #include "desktop.h"
 
-#include "colourdialog.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -9,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include "colourdialog.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
-#include <unordered_map>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <unordered_map>
 
 #include "palettes.h"
 

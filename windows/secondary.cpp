@@ -1,7 +1,7 @@
 #include "secondary.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
