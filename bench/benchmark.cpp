@@ -217,13 +217,16 @@ struct Idle {
     bool ok = false;
 };
 
-// Both programs idling side by side with their main windows open.
+// Both programs idling side by side with their main windows open, each on the platform given for it.
 std::pair<Idle, Idle> measureIdle(const Measured& reference, const Measured& velmora,
-                                  const std::map<std::string, std::string>& platform, int settleS, int idleS)
+                                  const std::map<std::string, std::string> (&platforms)[2], int settleS, int idleS)
 {
-    std::map<std::string, std::string> env = platform;
-    env["VELMORA_PROBE"] = "idle";
-    Child children[2] = {spawn({reference.path}, env), spawn({velmora.path}, env)};
+    Child children[2];
+    for (int i = 0; i < 2; ++i) {
+        std::map<std::string, std::string> env = platforms[i];
+        env["VELMORA_PROBE"] = "idle";
+        children[i] = spawn({i == 0 ? reference.path : velmora.path}, env);
+    }
     Idle results[2];
     bool ready = true;
     for (Child& c : children)
@@ -413,8 +416,10 @@ int main(int argc, char** argv)
     std::printf("Velmora beside a plain Qt program showing the same first screens, measured in one run.\n\n");
     std::printf("  %-58s %14s %14s %9s   %-16s\n", "", "reference", "Velmora", "ratio", "goal");
 
-    Xvfb server;
-    if (xvfb && !server.start()) {
+    // An X server gives the input focus to one window at a time: the two programs idle on a server
+    // each, so that both main windows are active and both carets blink.
+    Xvfb server, second;
+    if (xvfb && (!server.start() || !second.start())) {
         std::printf("  (Xvfb did not start: the start-up and Xvfb rows are left out)\n");
         xvfb = false;
     }
@@ -440,14 +445,19 @@ int main(int argc, char** argv)
         row(label, rd, vd, "ms", 1, "", true);
     }
 
-    const std::pair<const char*, std::map<std::string, std::string>> platforms[] = {
-        {"offscreen", {{"QT_QPA_PLATFORM", "offscreen"}}},
-        {"Xvfb, no window manager", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", server.display}}},
+    using Platform = std::map<std::string, std::string>;
+    const Platform offscreen{{"QT_QPA_PLATFORM", "offscreen"}};
+    const Platform x[2] = {{{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", server.display}},
+                           {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", second.display}}};
+    const std::pair<const char*, const Platform(*)[2]> platforms[] = {
+        {"offscreen", nullptr},
+        {"Xvfb, no window manager", &x},
     };
-    for (const auto& [name, env] : platforms) {
-        if (!xvfb && env.count("DISPLAY"))
+    for (const auto& [name, pair] : platforms) {
+        if (!xvfb && pair)
             continue;
-        const auto [r, v] = measureIdle(reference, velmora, env, settleS, idleS);
+        const Platform both[2] = {pair ? (*pair)[0] : offscreen, pair ? (*pair)[1] : offscreen};
+        const auto [r, v] = measureIdle(reference, velmora, both, settleS, idleS);
         if (!r.ok || !v.ok) {
             std::printf("  (%s: a program did not come up)\n", name);
             continue;
