@@ -6,9 +6,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "elements.h"
 #include "palettes.h"
+#include "secondary.h"
 #include "coefficientfield.h"
 #include "fonts.h"
 #include "unitMain.h"
@@ -142,6 +144,14 @@ bool Tmain::listSecondPress(QMouseEvent* event)
 // and the events of its elements without a filter on each.
 bool Tmain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!built_) {
+        // The introduction has been drawn: the window's contents follow, after this drawing.
+        if (buildAfterIntroduction_ && event->type() == QEvent::Paint && watched == windows_.intro) {
+            buildAfterIntroduction_ = false;
+            QTimer::singleShot(0, this, &Tmain::buildContent);
+        }
+        return false;
+    }
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);

@@ -44,6 +44,10 @@ QString Tmain::clockText() const
 
 void Tmain::Timer1Timer()
 {
+    if (!built_) {
+        scheduler_->ticked(false);  // nothing to follow yet
+        return;
+    }
     statusBar_->setPanelText(1, clockText());
 
     for (int i = 0; i < 3; ++i) {

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "coefficientfield.h"
 #include "desktop.h"
 #include "elements.h"
@@ -52,12 +53,12 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     setFont(fonts::comic(11));
     setAttribute(Qt::WA_QuitOnClose, true);
 
-    buildSurface();
-    buildResolutionField();
-    buildMenus();
-    connectHandlers();
-    applyResolution(res_);
-
+    // The ground is there from the start, for the colour the secondary windows follow; what lies on
+    // it is built by buildContent.
+    surface_ = new Ground;
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setFixedSize(mainsurface::kWidth, mainsurface::kHeight);
+    surface_->setMouseTracking(true);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ScrollBox"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -71,20 +72,42 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     setCentralWidget(scroll);
     const int scrollBarHeight = scroll->horizontalScrollBar()->sizeHint().height();
     scroll->setFixedSize(kViewWidth, mainsurface::kHeight + scrollBarHeight);
-    setFixedSize(kViewWidth, menuBar()->sizeHint().height() + mainsurface::kHeight + scrollBarHeight);
 
     // The refresh tick runs from now on, also under the introduction and every modal box, as long
     // as something it reads can change.
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
     connect(timer_, &QTimer::timeout, this, &Tmain::Timer1Timer);
-    scheduler_ = new RefreshScheduler(timer_, [this] { statusBar_->setPanelText(1, clockText()); }, this);
+    scheduler_ = new RefreshScheduler(
+        timer_,
+        [this] {
+            if (statusBar_)
+                statusBar_->setPanelText(1, clockText());
+        },
+        this);
+    qApp->installEventFilter(this);
+}
+
+void Tmain::buildContent()
+{
+    if (built_)
+        return;
+    built_ = true;
+    buildSurface();
+    buildResolutionField();
+    buildMenus();
+    connectHandlers();
+    applyResolution(res_);
+
+    const int scrollBarHeight = static_cast<QScrollArea*>(centralWidget())->horizontalScrollBar()->sizeHint().height();
+    setFixedSize(kViewWidth, menuBar()->sizeHint().height() + mainsurface::kHeight + scrollBarHeight);
+
     for (QLineEdit* f : fields_)
         scheduler_->watch(f);
-
     for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         passPointerWhenDisabled(w);
-    qApp->installEventFilter(this);
+    accessibility::describe({this});
+    scheduler_->wake();
 }
 
 Tmain::~Tmain()
@@ -97,11 +120,6 @@ Tmain::~Tmain()
 
 void Tmain::buildSurface()
 {
-    surface_ = new Ground;
-    surface_->setObjectName(QStringLiteral("surface"));
-    surface_->setFixedSize(mainsurface::kWidth, mainsurface::kHeight);
-    surface_->setMouseTracking(true);
-
     elements_ = mainsurface::build(surface_);
     for (int i = 0; i < 3; ++i) {
         fields_[i] = element<CoefficientField>(i == 0 ? "e1" : i == 1 ? "e2" : "e3");
@@ -209,15 +227,26 @@ void Tmain::setVisible(bool visible)
         // The first control in the tab order has the focus when the window comes up.
         fields_[0]->setFocus(Qt::ActiveWindowFocusReason);
     }
+    if (visible)
+        buildContent();
     QMainWindow::setVisible(visible);
 }
 
 void Tmain::formShow()
 {
     move(27, 23);
-    element<Label>("ly")->setText(locale_.toString(QDate::currentDate(), QLocale::ShortFormat));
-    if (windows_.intro)
+    const QString date = locale_.toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The introduction comes up first; the window's own contents are built once it has been drawn,
+    // while the user reads it.
+    if (windows_.intro) {
+        buildAfterIntroduction_ = true;
         windows_.intro->showModal();
+        buildAfterIntroduction_ = false;
+        if (desktop_.ending())
+            return;  // "Fechar Tudo": nothing more to build
+    }
+    buildContent();
+    element<Label>("ly")->setText(date);
 }
 
 DisplayMode Tmain::displayMode() const

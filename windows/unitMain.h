@@ -96,6 +96,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Builds what the window shows, once: on its first showing, once the introduction has been
+    // drawn, or on first access (content()).
+    void buildContent();
     void buildSurface();
     void buildResolutionField();
     void buildMenus();
@@ -151,6 +154,8 @@ private:
     std::array<std::string, 3> fieldTexts_;
     QColor lastChosenColour_ = Qt::white;
     bool formShown_ = false;
+    bool built_ = false;
+    bool buildAfterIntroduction_ = false;  // the introduction is up and the contents not yet built
     bool firstActivation_ = true;    // the first field's focus when the window first comes up
     quint64 listPressTime_ = 0;
     QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through      // the press that opened the display-mode list

@@ -1,4 +1,5 @@
 // Start-up, the window set and the main window's own commands.
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
@@ -49,6 +50,48 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
         QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
         QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::red));
+    }
+
+    // The introduction is all the user sees at first: it comes up before the main window's
+    // contents are built, and they are built while it is up, with the refresh running under it.
+    void mainContentsFollowTheIntroduction()
+    {
+        Program p;
+        struct AtShow : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Show)
+                    seen();
+                return false;
+            }
+        } atShow;
+        bool fieldsWhenIntroShown = true;
+        atShow.seen = [&] { fieldsWhenIntroShown = p.find<QWidget>("e1") != nullptr; };
+        p.windows->intro->installEventFilter(&atShow);
+
+        bool builtUnderIntro = false;
+        QString accessibleName, clock;
+        bool calcularMenu = true;
+        whenModalShown([&](QWidget* w) {
+            QTRY_VERIFY(p.find<QWidget>("e1"));
+            builtUnderIntro = w->isVisible();
+            accessibleName = QAccessible::queryAccessibleInterface(p.find<QWidget>("e1"))->text(QAccessible::Name);
+            QTRY_VERIFY(p.find<StatusBar>("StatusBar1")->panelText(1) != QLatin1String("Bhaskara"));
+            clock = p.find<StatusBar>("StatusBar1")->panelText(1);
+            calcularMenu = p.find<QAction>("Calcular1")->isEnabled();
+            w->close();
+        });
+        p.main()->show();
+        p.windows->intro->removeEventFilter(&atShow);
+        QVERIFY(!fieldsWhenIntroShown);
+        QVERIFY(builtUnderIntro);
+        QCOMPARE(accessibleName, QStringLiteral("a"));
+        QVERIFY(clock.contains(QLatin1Char(':')));
+        QVERIFY(!calcularMenu);
+        QVERIFY(p.main()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(p.main()));
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
     }
 
     void introductionClosedEachWay_data()
