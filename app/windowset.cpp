@@ -65,8 +65,8 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
                                                                       intro.get(), sobre.get(), oqe.get(), como.get(),
                                                                       des.get()})
         w->setMainColour([m] { return m->Color(); });
-    accessibility::describe({main.get(), exemplo.get(), obs.get(), calc.get(), coordenada.get(), ajudaVisualizacao.get(),
-                             intro.get(), sobre.get(), oqe.get(), como.get(), des.get()});
+    // The main window and the explanatory windows describe their elements once they have built them.
+    accessibility::describe({calc.get(), coordenada.get()});
 }
 
 WindowSet::~WindowSet()

@@ -1,15 +1,32 @@
 #include "helpwindow.h"
 
 #include <QPushButton>
+#include <utility>
 
+#include "accessibility.h"
 #include "desktop.h"
 #include "elements.h"
 #include "pictures.h"
 
-void HelpWindow::build(std::initializer_list<HelpRow> rows)
+void HelpWindow::build(std::initializer_list<HelpRow> rows, std::function<void()> then)
 {
+    rows_.assign(rows);
+    then_ = std::move(then);
+}
+
+QWidget* HelpWindow::element(const QString& name)
+{
+    buildContent();
+    return elements_.value(name);
+}
+
+void HelpWindow::buildContent()
+{
+    if (built_)
+        return;
+    built_ = true;
     QList<QPushButton*> buttons;
-    for (const HelpRow& row : rows) {
+    for (const HelpRow& row : rows_) {
         const QString text = QString::fromUtf8(row.text);
         QWidget* widget = nullptr;
         QFont font = this->font();
@@ -69,6 +86,10 @@ void HelpWindow::build(std::initializer_list<HelpRow> rows)
     }
     for (QPushButton* button : buttons)
         button->raise();
+    rows_ = {};
+    if (then_)
+        std::exchange(then_, {})();
+    accessibility::describe({this});
 }
 
 void HelpWindow::connectWebLink(Desktop& desktop)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QHash>
+#include <functional>
+#include <vector>
 
 #include "secondary.h"
 
@@ -25,13 +27,20 @@ class HelpWindow : public SecondaryWindow {
 public:
     using SecondaryWindow::SecondaryWindow;
 
-    QWidget* element(const QString& name) const { return elements_.value(name); }
+    // The element named `name`, the window's contents built first if need be.
+    QWidget* element(const QString& name);
 
 protected:
-    // Creates the rows in order; every push button of the window closes it.
-    void build(std::initializer_list<HelpRow> rows);
+    // The window's rows. They are created in order, and then `then` runs, when the window is
+    // first shown or an element is first asked for; every push button of the window closes it.
+    void build(std::initializer_list<HelpRow> rows, std::function<void()> then = {});
+    void buildContent() override;
     // The label "Label11" opens the developer's web site.
     void connectWebLink(Desktop& desktop);
 
+private:
+    std::vector<HelpRow> rows_;
+    std::function<void()> then_;
+    bool built_ = false;
     QHash<QString, QWidget*> elements_;
 };

@@ -72,6 +72,7 @@ int SecondaryWindow::showModal()
         shownBefore_ = true;
         centre();
     }
+    buildContent();
     formShow();
     QWidget* previous = QApplication::activeWindow();
     const int result = exec();
@@ -79,6 +80,13 @@ int SecondaryWindow::showModal()
     if (previous && previous != this && previous->isVisible())
         previous->activateWindow();
     return result;
+}
+
+void SecondaryWindow::setVisible(bool visible)
+{
+    if (visible)
+        buildContent();
+    QDialog::setVisible(visible);
 }
 
 void SecondaryWindow::centre()

@@ -26,6 +26,7 @@ public:
 
     // Shows the window modally and returns once it is closed.
     int showModal();
+    void setVisible(bool visible) override;
 
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;
@@ -35,6 +36,9 @@ protected:
     void setCancelButton(QAbstractButton* button) { cancel_ = button; }
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Builds what the window shows, if it has not been built yet: before its first showing, or on
+    // first access to what it shows.
+    virtual void buildContent() {}
     // Runs before the window becomes visible, after the background rule.
     virtual void formShow() {}
     // With key preview on, every key pressed in the window reaches formKeyDown before its

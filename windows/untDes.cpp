@@ -21,6 +21,5 @@ Tdes::Tdes(Desktop& desktop)
         {"Label6", HelpKind::Text, 16, 96, 0, 0, "Msn: "},
         {"Label8", HelpKind::Text, 48, 96, 0, 0, velmora::settings::kMessenger},
         {"Label9", HelpKind::Underlined, 80, 120, 0, 0, "Obrigado por utilizar este software !"},
-    });
-    connectWebLink(desktop);
+    }, [this, &desktop] { connectWebLink(desktop); });
 }

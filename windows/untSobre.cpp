@@ -18,6 +18,5 @@ Tsobre::Tsobre(Desktop& desktop)
         {"Label11", HelpKind::Link, 45, 55, 0, 0, velmora::settings::kWebSite},
         {"Label5", HelpKind::Text, 16, 80, 0, 0, "Data de Fabricação: "},
         {"Label6", HelpKind::Text, 128, 80, 0, 0, "5 de Maio de 2009"},
-    });
-    connectWebLink(desktop);
+    }, [this, &desktop] { connectWebLink(desktop); });
 }

@@ -14,6 +14,7 @@
 
 #include "desktop.h"
 #include "refreshscheduler.h"
+#include "secondary.h"
 #include "unitMain.h"
 #include "windowset.h"
 
@@ -86,6 +87,25 @@ inline void whenModalShown(std::function<void(QWidget*)> action, int timeoutMs =
 inline void closeNextModal()
 {
     whenModalShown([](QWidget* w) { w->close(); });
+}
+
+// The program's window named `name`.
+inline SecondaryWindow* secondaryWindow(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return qobject_cast<SecondaryWindow*>(w);
+    return nullptr;
+}
+
+// Opens `window` as its command does, runs `look` on it while it is up, and closes it.
+inline void whileOpen(SecondaryWindow* window, std::function<void(QWidget*)> look)
+{
+    whenModalShown([look](QWidget* w) {
+        look(w);
+        w->close();
+    });
+    window->showModal();
 }
 
 // Input as the window system delivers it: to the window that shows the widget, at the widget's

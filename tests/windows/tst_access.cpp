@@ -258,7 +258,6 @@ private slots:
         const QImage without = p.main()->grab().toImage();
         field->setFocus(Qt::TabFocusReason);
         const QImage with = p.main()->grab().toImage();
-        with.save(QStringLiteral("field-focus.png"));
         // The frame runs along the field's top edge, under the input area's rule.
         const QPoint top = field->mapTo(p.main(), QPoint(field->width() / 2, 1));
         const QPoint left = field->mapTo(p.main(), QPoint(1, field->height() / 2));
@@ -277,14 +276,19 @@ private slots:
               std::tuple{"Oqe", "O que é Bhaskara ?", "François Viète (1540 a 1603)"},
               std::tuple{"como", "Dedução da fórmula", "x = (−b ± √(b² − 4ac)) / 2a"},
               std::tuple{"intro", "Os coeficientes da equação", "a não pode ser menor ou igual a zero"}}) {
-            QWidget* w = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (top->objectName() == QLatin1String(window))
-                    w = top->findChild<QWidget*>("Image1");
-            QVERIFY2(w, window);
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-            QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
-            QVERIFY2(iface->text(QAccessible::Description).contains(QString::fromUtf8(words)), window);
+            SecondaryWindow* top = secondaryWindow(window);
+            QVERIFY2(top, window);
+            // Read while the window is open, as a screen reader meets it.
+            QString nameRead, descriptionRead;
+            whileOpen(top, [&](QWidget* w) {
+                if (QWidget* picture = w->findChild<QWidget*>("Image1")) {
+                    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+                    nameRead = iface->text(QAccessible::Name);
+                    descriptionRead = iface->text(QAccessible::Description);
+                }
+            });
+            QCOMPARE(nameRead, QString::fromUtf8(name));
+            QVERIFY2(descriptionRead.contains(QString::fromUtf8(words)), window);
         }
     }
 };

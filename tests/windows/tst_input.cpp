@@ -441,13 +441,12 @@ private slots:
         }
         const QStringList helpHands = {"intro", "obs", "ajudaVisualizacao", "como"};
         for (const char* name : {"exemplo", "obs", "ajudaVisualizacao", "intro", "como"}) {
-            QWidget* window = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String(name))
-                    window = w;
-            auto* button = window->findChild<QPushButton*>("Button1");
-            const bool hand = button->testAttribute(Qt::WA_SetCursor) && button->cursor().shape() == Qt::PointingHandCursor;
-            QVERIFY2(hand == helpHands.contains(window->objectName()), qPrintable(window->objectName()));
+            bool hand = false;
+            whileOpen(secondaryWindow(name), [&hand](QWidget* window) {
+                auto* button = window->findChild<QPushButton*>("Button1");
+                hand = button->testAttribute(Qt::WA_SetCursor) && button->cursor().shape() == Qt::PointingHandCursor;
+            });
+            QVERIFY2(hand == helpHands.contains(QLatin1String(name)), name);
         }
     }
 };
