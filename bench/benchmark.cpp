@@ -3,8 +3,8 @@
 //   - start to the introduction window mapped and drawn: under an Xvfb this program starts, caches
 //     warmed by two runs of each, the median of 7 runs taken in turns;
 //   - idle CPU and context switches per second, all threads (/proc/PID/task/*), over 30 s after a
-//     5 s settle with the main window open, on the offscreen platform and under Xvfb (no window
-//     manager), without assistive technology;
+//     5 s settle with the main window open, on the offscreen platform and under Xvfb (an X server
+//     for each program, no window manager), without assistive technology;
 //   - peak resident memory (VmHWM) once the main window has been open 5 s.
 // Then, in this process: the time to draw the show-all resolution of x² - 5x + 6 = 0 and the cost
 // of one refresh tick, each against a piece of the reference's own work.
