@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "coefficientfield.h"
 #include "elements.h"
+#include "fonts.h"
 #include "palettes.h"
 #include "secondary.h"
-#include "coefficientfield.h"
-#include "fonts.h"
 #include "unitMain.h"
 
 using namespace velmora;

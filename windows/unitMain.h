@@ -96,8 +96,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Builds what the window shows, once: on its first showing, once the introduction has been
-    // drawn, or on first access (content()).
+    // Builds what the window shows, once: when the introduction has been drawn, or on the window's
+    // first showing if that comes first.
     void buildContent();
     void buildSurface();
     void buildResolutionField();
@@ -157,8 +157,8 @@ private:
     bool built_ = false;
     bool buildAfterIntroduction_ = false;  // the introduction is up and the contents not yet built
     bool firstActivation_ = true;    // the first field's focus when the window first comes up
-    quint64 listPressTime_ = 0;
-    QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through      // the press that opened the display-mode list
+    quint64 listPressTime_ = 0;      // the press that opened the display-mode list
+    QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through
     mutable QString clock_;
     mutable int clockSecond_ = -1;
     mutable int clockMinute_ = -1;
