@@ -90,10 +90,10 @@ inline void closeNextModal()
 }
 
 // The program's window named `name`.
-inline SecondaryWindow* secondaryWindow(const char* name)
+inline SecondaryWindow* secondaryWindow(const QString& name)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
+        if (w->objectName() == name)
             return qobject_cast<SecondaryWindow*>(w);
     return nullptr;
 }

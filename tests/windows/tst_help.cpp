@@ -193,12 +193,9 @@ private slots:
         QFETCH(QString, element);
         QFETCH(QString, text);
         Program p;
-        QWidget* top = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == window)
-                top = w;
+        auto* top = qobject_cast<HelpWindow*>(secondaryWindow(window));
         QVERIFY(top);
-        QWidget* e = static_cast<HelpWindow*>(top)->element(element);
+        QWidget* e = top->element(element);
         QVERIFY(e);
         if (auto* label = qobject_cast<QLabel*>(e))
             QCOMPARE(label->text(), text);
