@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QTime>
 
 #include <algorithm>
@@ -38,6 +37,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "referencewindow.h"
 #include "support.h"
 
 extern char** environ;
@@ -324,14 +324,8 @@ void inProcess(int argc, char** argv)
     QApplication app(argc, argv);
     prepareApplication();
 
-    QMainWindow reference;
-    auto* central = new QWidget;
-    auto* edit = new QLineEdit(central);
-    edit->setGeometry(20, 20, 120, 24);
-    auto* clock = new QLabel(central);
-    clock->setGeometry(860, 600, 100, 20);
-    reference.setCentralWidget(central);
-    reference.setFixedSize(968, 627);
+    ReferenceWindow reference;
+    QLabel* clock = reference.clock;
     reference.show();
     (void)QTest::qWaitForWindowExposed(&reference);
 

@@ -4,25 +4,19 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTime>
 #include <QTimer>
+
+#include "referencewindow.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
 
-    QMainWindow window;
+    ReferenceWindow window;
     window.setWindowTitle(QStringLiteral("Reference"));
-    auto* central = new QWidget;
-    auto* edit = new QLineEdit(central);
-    edit->setGeometry(20, 20, 120, 24);
-    auto* clock = new QLabel(central);
-    clock->setGeometry(860, 600, 100, 20);
-    window.setCentralWidget(central);
-    window.setFixedSize(968, 627);
+    QLabel* clock = window.clock;
 
     QTimer ticking;
     QObject::connect(&ticking, &QTimer::timeout, clock, [clock] { clock->setText(QTime::currentTime().toString()); });
@@ -40,7 +34,7 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, &window, [&] {
         intro.exec();
         window.show();
-        edit->setFocus();
+        window.edit->setFocus();
     });
     return app.exec();
 }
