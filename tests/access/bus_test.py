@@ -93,7 +93,38 @@ def outside(app):
                         os.killpg(process.pid, signal.SIGKILL)
                     except ProcessLookupError:
                         pass
+        stop_processes_using(runtime)
         shutil.rmtree(runtime, ignore_errors=True)
+
+
+def stop_processes_using(runtime):
+    """Ends what is still running on the test's runtime folder: the AT-SPI bus daemon leaves its
+    launcher's session and would outlive the test."""
+    def using():
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    if runtime.encode() in f.read():
+                        found.append(int(entry))
+            except OSError:
+                pass
+        return found
+
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        pids = using()
+        for pid in pids:
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while pids and using() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not using():
+            return
 
 
 # ------------------------------------------------------------------------------------------------
@@ -125,10 +156,15 @@ def inside(app):
         log("FAIL:", failure)
         return 1
     finally:
+        # Asked to end first, so the bus launcher takes its bus daemon down with it.
         for child in reversed(children):
             if child.poll() is None:
-                child.kill()
-                child.wait()
+                child.terminate()
+                try:
+                    child.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait()
 
 
 class Failure(Exception):
