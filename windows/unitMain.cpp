@@ -99,8 +99,7 @@ void Tmain::buildContent()
     connectHandlers();
     applyResolution(res_);
 
-    const int scrollBarHeight = static_cast<QScrollArea*>(centralWidget())->horizontalScrollBar()->sizeHint().height();
-    setFixedSize(kViewWidth, menuBar()->sizeHint().height() + mainsurface::kHeight + scrollBarHeight);
+    setFixedSize(kViewWidth, menuBar()->sizeHint().height() + centralWidget()->height());
 
     for (QLineEdit* f : fields_)
         scheduler_->watch(f);
