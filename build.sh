@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # a real display, session bus and accessibility bus for the tests that need them
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  # a dark colour scheme as a desktop sets it
+  qt6ct
 )
 
 missing=()

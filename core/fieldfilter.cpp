@@ -17,4 +17,16 @@ bool acceptsTyped(Coefficient field, std::u32string_view text, int position, cha
     return typed == U'-' && !(text.size() >= 4 && text[3] == U'-');
 }
 
+std::u32string pastedText(std::u32string_view clip)
+{
+    std::u32string kept;
+    for (const char32_t c : clip) {
+        if (c == U'\r' || c == U'\n' || c == 0x2028 || c == 0x2029 || c == 0x85)
+            break;
+        if (c != U'\t')
+            kept.push_back(c);
+    }
+    return kept;
+}
+
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Which typed characters the coefficient fields let in.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -13,5 +14,9 @@ constexpr int kFieldMaxLength = 4;
 // `text` is the field's current text and `position` the start of its selection (the caret when
 // nothing is selected). Keys that type no character (arrows, Home, End, Delete) are never asked.
 bool acceptsTyped(Coefficient field, std::u32string_view text, int position, char32_t typed);
+
+// What a pasted text puts into a field, before the field's length limit: the text up to its first
+// line break, without tabs. A field holds one line, and a copied cell or line ends in a break.
+std::u32string pastedText(std::u32string_view clip);
 
 }  // namespace velmora

@@ -104,6 +104,9 @@ void show(Resolution& s, std::initializer_list<El> elements, bool visible = true
         s[e].visible = visible;
 }
 
+// The solution set keeps a width of 559, and grows to a longer text so that no root is cut.
+int solutionWidth(int textWidth) { return std::max(559, textWidth); }
+
 int right(const Resolution& s, El e) { return s[e].x + s[e].w; }
 
 // The fixed offsets place an element from its neighbour's left end, so after a long number it would
@@ -462,7 +465,7 @@ Resolution finalStage(const Resolution& current, char separator, const Measure& 
     const std::string& t2 = s[El::x2].text;
     setText(s, El::re, t1 != t2 ? "S = {" + t1 + ", " + t2 + "}" : "S = {" + t1 + "}", measure);
     s[El::re].x = s[El::ultimobotao].x + 140;
-    s[El::re].w = 559;
+    s[El::re].w = solutionWidth(measure(K::SolutionLabel, s[El::re].text));
     s.copyEnabled = true;
     s.codigoResultado = 5;
     return s;
@@ -508,7 +511,7 @@ bool refreshColours(Resolution& s, std::uint32_t background)
     const int reWidth = s[El::re].w;
     const std::uint32_t reColour = s[El::re].colour;
     const std::uint32_t raizColour = s[El::raiz].colour;
-    s[El::re].w = 559;
+    s[El::re].w = solutionWidth(s[El::re].w);
     s[El::re].colour = background == kNavy ? kWhite : kNavy;
     if (background == kRed)
         s[El::raiz].colour = kBlack;

@@ -10,9 +10,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
+#include "contrast.h"
 #include "resolution.h"
 #include "statusbar.h"
 
@@ -559,17 +558,20 @@ void FieldReading::openPopup()
         menu->popup(mapToGlobal(QPoint(16, 16)));
 }
 
+void FieldReading::setGround(const QColor& ground)
+{
+    ground_ = ground;
+    update();
+}
+
+// A thin dotted frame in black or white, whichever stands out on the field's ground; the ground
+// itself keeps its colour, so the resolution reads the same with the focus here.
 void FieldReading::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
     QPainter p(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(2, 2, -3, -3);
-    option.backgroundColor = palette().color(QPalette::Window);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+    p.setPen(QPen(QColor::fromRgb(velmora::blackOrWhite(ground_.rgb() & 0xFFFFFF)), 1, Qt::DotLine));
     p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 

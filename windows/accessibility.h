@@ -33,6 +33,8 @@ public:
     // The field's popup menu, found by its name in the window.
     QMenu* popup() const;
     void openPopup();
+    // The field's ground, which the focus frame must stand out on.
+    void setGround(const QColor& ground);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,4 +45,5 @@ protected:
 
 private:
     QString reading_;
+    QColor ground_ = Qt::white;
 };

@@ -9,7 +9,7 @@ using velmora::kFieldMaxLength;
 
 namespace {
 
-// Keys that move the caret or the selection; they never change the text.
+// Keys that move the caret or the selection, alone or with Shift; they never change the text.
 bool movesCaret(int key)
 {
     switch (key) {
@@ -18,6 +18,12 @@ bool movesCaret(int key)
     default:
         return false;
     }
+}
+
+// The same with Ctrl: by words, or to either end.
+bool movesCaretFar(int key)
+{
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Home || key == Qt::Key_End;
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ CoefficientField::CoefficientField(velmora::Coefficient coefficient, QWidget* pa
 void CoefficientField::replaceAll(const QString& text)
 {
     selectAll();
-    insert(leadingGraphemes(text, kFieldMaxLength));
+    insert(leadingGraphemes(QString::fromStdU32String(velmora::pastedText(text.toStdU32String())), kFieldMaxLength));
 }
 
 bool CoefficientField::accepts(QChar typed) const
@@ -52,6 +58,19 @@ void CoefficientField::keyPressEvent(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     if (movesCaret(key) && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (movesCaretFar(key) && (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier))) {
+        const bool select = mods & Qt::ShiftModifier;
+        if (key == Qt::Key_Home)
+            home(select);
+        else if (key == Qt::Key_End)
+            end(select);
+        else if (key == Qt::Key_Left)
+            cursorWordBackward(select);
+        else
+            cursorWordForward(select);
+        event->accept();
         return;
     }
     if ((key == Qt::Key_Backspace || key == Qt::Key_Delete) && mods == Qt::NoModifier) {

@@ -16,7 +16,8 @@ public:
 
     velmora::Coefficient coefficient() const { return coefficient_; }
 
-    // Replaces the whole text with `text` cut to the field's limit, unfiltered ("Colar").
+    // Replaces the whole text with the first line of `text`, without tabs, cut to the field's limit,
+    // otherwise unfiltered ("Colar").
     void replaceAll(const QString& text);
 
     // Whether typing `typed` now, at the selection or the caret, would enter the field.

@@ -10,6 +10,7 @@
 #include <QStylePainter>
 #include <unordered_map>
 
+#include "contrast.h"
 #include "palettes.h"
 
 bool PointerSink::press(QMouseEvent* event)
@@ -46,6 +47,9 @@ Label::Label(QWidget* parent, const QString& text, int height) : QLabel(parent),
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(false);
+    // The program's own colour, not the desktop scheme's: the label lies on a ground the program
+    // paints, which a dark scheme does not darken.
+    applyInk();
     setText(text);
 }
 
@@ -61,7 +65,25 @@ void Label::resizeToText()
     resize(fontMetrics().horizontalAdvance(text()), height_ > 0 ? height_ : fontMetrics().height());
 }
 
-void Label::setTextColour(const QColor& colour) { ::setTextColour(this, QPalette::WindowText, colour); }
+void Label::setTextColour(const QColor& colour)
+{
+    colour_ = colour;
+    applyInk();
+}
+
+void Label::setGround(const QColor& ground)
+{
+    ground_ = ground;
+    applyInk();
+}
+
+void Label::applyInk()
+{
+    QColor ink = colour_;
+    if (ground_.isValid())
+        ink = QColor::fromRgb(velmora::legibleText(colour_.rgb(), ground_.rgb()));
+    ::setTextColour(this, QPalette::WindowText, ink);
+}
 
 QColor Label::textColour() const { return ::textColour(this, QPalette::WindowText); }
 
@@ -144,14 +166,32 @@ void Picture::setPixmap(const QPixmap& pixmap)
 {
     source_ = nullptr;
     pixmap_ = pixmap;
+    inked_ = QPixmap();
+    update();
+}
+
+void Picture::setInk(const QColor& ink)
+{
+    if (ink == ink_)
+        return;
+    ink_ = ink;
+    inked_ = QPixmap();
     update();
 }
 
 void Picture::paintEvent(QPaintEvent*)
 {
-    const QPixmap& shown = pixmap();
-    if (shown.isNull())
+    const QPixmap& own = pixmap();
+    if (own.isNull())
         return;
+    if (ink_.isValid() && inked_.isNull()) {
+        // Every opaque or half-covered pixel of the picture takes the ink, with its own coverage.
+        inked_ = own;
+        QPainter tint(&inked_);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(inked_.rect(), ink_);
+    }
+    const QPixmap& shown = ink_.isValid() ? inked_ : own;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (fit_ == Fit::Scaled)
@@ -184,16 +224,24 @@ void Picture::contextMenuEvent(QContextMenuEvent* event) { openPopup(event); }
 
 Shape::Shape(QWidget* parent, const QColor& fill) : QWidget(parent), fill_(fill) {}
 
+void Shape::setInk(const QColor& ink)
+{
+    if (ink == ink_)
+        return;
+    ink_ = ink;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (width() <= 2 || height() <= 2) {
-        painter.fillRect(rect(), Qt::black);
+        painter.fillRect(rect(), ink_);
         return;
     }
     if (fill_.isValid())
         painter.fillRect(rect(), fill_);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(ink_, 1));
     painter.drawRect(0, 0, width() - 1, height() - 1);
 }
 

@@ -38,8 +38,14 @@ public:
     // so the next line can read the width.
     void setText(const QString& text);
     void setFixedTextWidth(bool fixed) { fixedWidth_ = fixed; }
+    // The colour the program gives the text, black unless set. On a ground the program paints
+    // (see setGround) a colour that would not stand out is drawn in black or white instead.
     void setTextColour(const QColor& colour);
+    // The colour the text is drawn in.
     QColor textColour() const;
+    // The colour of the ground the label lies on, where the program paints it in a colour that can
+    // change; none for a label on a picture.
+    void setGround(const QColor& ground);
     void resizeToText();
 
 signals:
@@ -55,8 +61,12 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void applyInk();
+
     bool fixedWidth_ = false;
     int height_ = 0;
+    QColor colour_ = Qt::black;
+    QColor ground_;
 };
 
 // A picture drawn unscaled from its top-left corner and cut to its box, or scaled to the box; with
@@ -70,6 +80,9 @@ public:
     Picture(QWidget* parent, std::function<QPixmap()> source, Fit fit = Fit::Unscaled);
     void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const;
+    // Draws the picture's strokes in `ink` instead of their own colour (black for the field's
+    // drawn symbols); an invalid colour draws the picture as it is.
+    void setInk(const QColor& ink);
 
 signals:
     void clicked();
@@ -87,6 +100,8 @@ protected:
 private:
     mutable QPixmap pixmap_;
     mutable std::function<QPixmap()> source_;
+    mutable QPixmap inked_;
+    QColor ink_;
     Fit fit_;
 };
 
@@ -95,6 +110,9 @@ class Shape : public QWidget, public PointerSink {
     Q_OBJECT
 public:
     explicit Shape(QWidget* parent, const QColor& fill = QColor());
+    // The colour of the outline, or of the whole rule.
+    void setInk(const QColor& ink);
+    bool filled() const { return fill_.isValid(); }
 
 signals:
     void pressed();
@@ -108,6 +126,7 @@ protected:
 
 private:
     QColor fill_;
+    QColor ink_ = Qt::black;
 };
 
 // A push button whose caption colour changes with every hover and click. Setting a widget's

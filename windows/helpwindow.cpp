@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "contrast.h"
 #include "desktop.h"
 #include "elements.h"
 #include "pictures.h"
@@ -53,19 +54,19 @@ void HelpWindow::buildContent()
             break;
         }
         case HelpKind::Line:
-            widget = new Shape(this);
-            widget->setGeometry(row.x, row.y, row.w, 1);
-            break;
         case HelpKind::Frame:
             widget = new Shape(this);
-            widget->setGeometry(row.x, row.y, row.w, row.h);
+            widget->setGeometry(row.x, row.y, row.w, row.kind == HelpKind::Line ? 1 : row.h);
             break;
         case HelpKind::Picture:
         case HelpKind::TransparentPicture: {
-            const auto look =
-                row.kind == HelpKind::TransparentPicture ? pictures::Look::Transparent : pictures::Look::AsDrawn;
-            widget = new Picture(this, pictures::later(text, look));
-            widget->setGeometry(row.x, row.y, row.w, row.h);
+            const bool transparent = row.kind == HelpKind::TransparentPicture;
+            auto* picture = new Picture(this, pictures::later(text, transparent ? pictures::Look::Transparent
+                                                                                   : pictures::Look::AsDrawn));
+            picture->setGeometry(row.x, row.y, row.w, row.h);
+            if (transparent)
+                transparent_.push_back(picture);
+            widget = picture;
             break;
         }
         case HelpKind::Button:
@@ -96,4 +97,13 @@ void HelpWindow::connectWebLink(Desktop& desktop)
 {
     auto* link = static_cast<Label*>(element(QStringLiteral("Label11")));
     connect(link, &Label::clicked, this, [link, &desktop] { desktop.openAddress(link->text()); });
+}
+
+void HelpWindow::inkOnGround(const QColor& ground)
+{
+    SecondaryWindow::inkOnGround(ground);
+    // A picture drawn in black on a transparent ground carries words: it turns white with the texts.
+    const QRgb words = velmora::legibleText(0x000000, ground.rgb());
+    for (Picture* picture : transparent_)
+        picture->setInk((words & 0xFFFFFF) == 0 ? QColor() : QColor::fromRgb(words));
 }

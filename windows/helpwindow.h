@@ -9,6 +9,7 @@
 #include "secondary.h"
 
 class Desktop;
+class Picture;
 class QPushButton;
 
 enum class HelpKind { Text, Bold, Underlined, Link, Line, Frame, Picture, TransparentPicture, Button, HandButton };
@@ -35,6 +36,7 @@ protected:
     // first shown or an element is first asked for; every push button of the window closes it.
     void build(std::initializer_list<HelpRow> rows, std::function<void()> then = {});
     void buildContent() override;
+    void inkOnGround(const QColor& ground) override;
     // The label "Label11" opens the developer's web site.
     void connectWebLink(Desktop& desktop);
 
@@ -43,4 +45,5 @@ private:
     std::function<void()> then_;
     bool built_ = false;
     QHash<QString, QWidget*> elements_;
+    std::vector<Picture*> transparent_;  // pictures whose ground is the window's
 };

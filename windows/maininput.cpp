@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include "coefficientfield.h"
 #include "elements.h"
@@ -31,7 +33,7 @@ void Tmain::captionReset()
 
 void Tmain::hoverHighlight(QPushButton* button)
 {
-    setTextColour(button, QPalette::ButtonText, Qt::red);
+    setCaptionColour(button, Qt::red);
     if (button == button1_ && button->font().pixelSize() != 13)
         button->setFont(fonts::comic(13, true));
 }
@@ -39,7 +41,7 @@ void Tmain::hoverHighlight(QPushButton* button)
 void Tmain::hoverReset()
 {
     for (QPushButton* b : {button1_, button2_, button3_})
-        setTextColour(b, QPalette::ButtonText, Qt::black);
+        setCaptionColour(b, Qt::black);
     if (button1_->font().pixelSize() != 11)
         button1_->setFont(fonts::comic(11, true));
 }
@@ -123,6 +125,44 @@ void Tmain::passPointerWhenDisabled(QWidget* element)
     }
 }
 
+// Only a left press moves the focus into a field. The application gives a widget the focus for a
+// press before the widget or any filter sees it, so the field that lies under another button's
+// press takes no click focus until its own press has passed.
+void Tmain::holdClickFocus(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        return;
+    for (CoefficientField* field : fields_) {
+        if (!field->hasFocus() && field->isEnabled() && childAt(event->position().toPoint()) == field) {
+            field->setFocusPolicy(Qt::TabFocus);
+            clickFocusHeld_ = field;
+        }
+    }
+}
+
+// A disabled element lets the pointer through, but its hint still shows where the pointer rests
+// on it.
+bool Tmain::hintOfDisabled(QHelpEvent* event)
+{
+    const QPoint at = surface_->mapFromGlobal(event->globalPos());
+    const QObjectList& elements = surface_->children();
+    for (auto it = elements.crbegin(); it != elements.crend(); ++it) {  // the topmost first
+        auto* element = qobject_cast<QWidget*>(*it);
+        if (!element || !element->isVisible() || !element->geometry().contains(at))
+            continue;
+        const bool disabled = passingPointer_.contains(element);
+        if (!disabled && element->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;  // never takes the pointer
+        if (!disabled)
+            return false;  // takes the pointer and shows its own hint
+        if (element->toolTip().isEmpty())
+            continue;
+        QToolTip::showText(event->globalPos(), element->toolTip(), element);
+        return true;
+    }
+    return false;
+}
+
 // The list opens on the first press and then lies over the box, so the second press of a double
 // click lands on the open list. That press closes the list, keeps the selection, and is the
 // double click.
@@ -152,10 +192,14 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (watched == static_cast<QObject*>(windowHandle()) && event->type() == QEvent::MouseButtonPress)
+        holdClickFocus(static_cast<QMouseEvent*>(event));
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     const QEvent::Type type = event->type();
+    if (type == QEvent::ToolTip && widget->window() == this && hintOfDisabled(static_cast<QHelpEvent*>(event)))
+        return true;
     if (type == QEvent::KeyPress && widget->window() == this) {
         if (formKeyDown(static_cast<QKeyEvent*>(event)))
             return true;
@@ -170,6 +214,9 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
             continue;
         switch (type) {
         case QEvent::FocusIn:
+            // The whole surface scrolls, header included: a field the user is to type in comes
+            // back into view with its caption, from the surface's left edge.
+            scrollToShow(0, fields_[i]->geometry().right() + 1);
             if (countsForCaption(static_cast<QFocusEvent*>(event)))
                 captionHighlight(i);
             break;
@@ -179,6 +226,10 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
             break;
         case QEvent::KeyPress: return fieldKeyPress(i, static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:
+            if (clickFocusHeld_ == fields_[i]) {
+                clickFocusHeld_ = nullptr;
+                fields_[i]->setFocusPolicy(Qt::StrongFocus);
+            }
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
                 captionHighlight(i);
             break;

@@ -204,6 +204,9 @@ QHash<QString, QWidget*> build(QWidget* surface)
     equacao->resize(262, equacao->height());
     equacao->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     static_cast<Label*>(elements.value(QStringLiteral("Label1")))->setTextColour(QColor(35, 35, 35));
+    // The date panel is painted in the system's face grey, which a dark scheme darkens.
+    for (const char* name : {"Label4", "ly"})
+        static_cast<Label*>(elements.value(QString::fromLatin1(name)))->setGround(faceGrey());
 
     auto button = [&elements](const char* name) {
         return static_cast<QPushButton*>(elements.value(QString::fromLatin1(name)));

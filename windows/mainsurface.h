@@ -9,9 +9,6 @@ class QWidget;
 
 namespace mainsurface {
 
-constexpr int kWidth = 1100;
-constexpr int kHeight = 627;
-
 // Creates the table's elements on `surface`, in drawing order, with their looks, and returns them
 // by name.
 QHash<QString, QWidget*> build(QWidget* surface);

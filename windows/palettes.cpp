@@ -1,6 +1,9 @@
 #include "palettes.h"
 
+#include <QApplication>
 #include <QWidget>
+
+#include "contrast.h"
 
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -15,4 +18,12 @@ void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 QColor textColour(const QWidget* widget, QPalette::ColorRole role)
 {
     return widget->palette().color(QPalette::Active, role);
+}
+
+void setCaptionColour(QWidget* control, const QColor& colour)
+{
+    const QPalette platform = QApplication::palette(control);
+    const QRgb face = platform.color(QPalette::Active, QPalette::Button).rgb();
+    const QRgb own = platform.color(QPalette::Active, QPalette::ButtonText).rgb();
+    setTextColour(control, QPalette::ButtonText, QColor::fromRgb(velmora::captionOnFace(colour.rgb(), face, own)));
 }

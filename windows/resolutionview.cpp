@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "accessibility.h"
+#include "contrast.h"
 #include "elements.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -77,11 +78,11 @@ ResolutionView::ResolutionView(QWidget* surface, QHash<QString, QWidget*>& eleme
         elements.insert(widget->objectName(), widget);
 
         if (sp.id == El::re) {
-            auto* image1 = new Picture(surface);
-            image1->setObjectName(QStringLiteral("Image1"));
-            image1->setGeometry(-1, 240, 1102, 396);
-            image1->setToolTip(QStringLiteral("Campo de Resolução"));
-            elements.insert(image1->objectName(), image1);
+            hitArea_ = new Picture(surface);
+            hitArea_->setObjectName(QStringLiteral("Image1"));
+            hitArea_->setGeometry(-1, 240, 1102, 396);
+            hitArea_->setToolTip(QStringLiteral("Campo de Resolução"));
+            elements.insert(hitArea_->objectName(), hitArea_);
         }
     }
     reading_ = new FieldReading(surface);
@@ -112,7 +113,7 @@ void ResolutionView::applyElement(El e, const ElementState& st, bool force)
         if (force || old.text != st.text)
             l->setText(qs(st.text));
         if (force || old.colour != st.colour)
-            l->setTextColour(QColor::fromRgb(st.colour));
+            l->setTextColour(QColor::fromRgb(st.colour));  // drawn legibly on the ground
     } else if (kind == ElementKind::StepButton) {
         if (force || old.text != st.text)
             static_cast<QPushButton*>(w)->setText(qs(st.text));
@@ -124,6 +125,35 @@ void ResolutionView::applyElement(El e, const ElementState& st, bool force)
     if (force || old.visible != st.visible)
         w->setVisible(st.visible);
 }
+
+void ResolutionView::inkElement(El e)
+{
+    QWidget* w = widget(e);
+    switch (info(e).kind) {
+    case ElementKind::LargeLabel:
+    case ElementKind::SmallLabel:
+    case ElementKind::SolutionLabel: static_cast<Label*>(w)->setGround(ground_); break;
+    case ElementKind::Rule: static_cast<Shape*>(w)->setInk(QColor::fromRgb(legibleStroke(kBlack, ground_.rgb()))); break;
+    case ElementKind::StepButton: break;  // a control, in the platform's colours
+    default: {
+        const std::uint32_t ink = legibleStroke(kBlack, ground_.rgb());
+        static_cast<Picture*>(w)->setInk(ink == kBlack ? QColor() : QColor::fromRgb(ink));
+        break;
+    }
+    }
+}
+
+void ResolutionView::setGround(const QColor& ground)
+{
+    if (ground == ground_)
+        return;
+    ground_ = ground;
+    for (const ElementInfo& sp : elementTable())
+        inkElement(sp.id);
+    reading_->setGround(ground);
+}
+
+void ResolutionView::setSurfaceWidth(int width) { hitArea_->resize(width + 2, hitArea_->height()); }
 
 void ResolutionView::apply(const Resolution& state)
 {

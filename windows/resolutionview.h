@@ -2,6 +2,7 @@
 // describes, built from the element table and brought up to date from one state to the next.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <array>
@@ -21,6 +22,11 @@ public:
 
     // Shows `state`, touching only what differs from the state shown before.
     void apply(const velmora::Resolution& state);
+    // The field's ground, the window's background colour: texts and strokes that would not stand
+    // out on it are drawn in black or white instead.
+    void setGround(const QColor& ground);
+    // The surface grew or shrank: the field's hit area spans it.
+    void setSurfaceWidth(int width);
 
     QWidget* widget(velmora::El e) const { return widgets_[static_cast<std::size_t>(e)]; }
     // What the field shows, as one text for a screen reader.
@@ -31,9 +37,12 @@ public:
 
 private:
     void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
+    void inkElement(velmora::El e);
 
     std::array<QWidget*, velmora::kElementCount> widgets_{};
     FieldReading* reading_ = nullptr;
+    QWidget* hitArea_ = nullptr;  // `Image1`
+    QColor ground_ = Qt::white;
     char separator_;
     velmora::Resolution shown_;
     bool applied_ = false;

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "contrast.h"
+#include "elements.h"
 #include "windowplace.h"
 
 QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }
@@ -54,7 +56,20 @@ void SecondaryWindow::setBackgroundColour(const QColor& colour)
     if (colour == background_)
         return;
     background_ = colour;
+    inkOnGround(background_);
     update();
+}
+
+void SecondaryWindow::inkOnGround(const QColor& ground)
+{
+    // Only what lies on the window's own ground: a label inside a frame of its own keeps its ink.
+    const QColor stroke = QColor::fromRgb(velmora::legibleStroke(0x000000, ground.rgb()));
+    for (QObject* child : children()) {
+        if (auto* label = qobject_cast<Label*>(child))
+            label->setGround(ground);
+        else if (auto* shape = qobject_cast<Shape*>(child); shape && !shape->filled())
+            shape->setInk(stroke);
+    }
 }
 
 QColor SecondaryWindow::backgroundColour() const { return background_; }
@@ -73,6 +88,7 @@ int SecondaryWindow::showModal()
         centre();
     }
     buildContent();
+    inkOnGround(background_);
     formShow();
     QWidget* previous = QApplication::activeWindow();
     const int result = exec();
@@ -84,8 +100,10 @@ int SecondaryWindow::showModal()
 
 void SecondaryWindow::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         buildContent();
+        inkOnGround(background_);
+    }
     QDialog::setVisible(visible);
 }
 

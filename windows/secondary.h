@@ -47,6 +47,10 @@ protected:
     virtual bool formKeyDown(QKeyEvent*) { return false; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // What lies on the window's ground is drawn to stand out on `ground`: its labels here, and
+    // whatever else a window draws there.
+    virtual void inkOnGround(const QColor& ground);
+
 private:
     void centre();
 

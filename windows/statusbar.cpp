@@ -38,7 +38,7 @@ void StatusBar::paintEvent(QPaintEvent*)
         p.setPen(palette().color(QPalette::Light));
         p.drawLine(panel.bottomLeft(), panel.bottomRight());
         p.drawLine(panel.topRight(), panel.bottomRight());
-        p.setPen(palette().color(QPalette::WindowText));
+        p.setPen(palette().color(QPalette::ButtonText));
         p.drawText(panel, Qt::AlignCenter, texts_[i]);
     }
 }

@@ -13,6 +13,7 @@
 
 #include "accessibility.h"
 #include "coefficientfield.h"
+#include "contentframe.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
@@ -30,8 +31,6 @@
 using namespace velmora;
 
 namespace {
-
-constexpr int kViewWidth = 968;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,9 +56,9 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     // it is built by buildContent.
     surface_ = new Ground;
     surface_->setObjectName(QStringLiteral("surface"));
-    surface_->setFixedSize(mainsurface::kWidth, mainsurface::kHeight);
+    surface_->setFixedSize(kSurfaceWidth, kSurfaceHeight);
     surface_->setMouseTracking(true);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("ScrollBox"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -71,7 +70,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     scroll->horizontalScrollBar()->setTracking(true);
     setCentralWidget(scroll);
     const int scrollBarHeight = scroll->horizontalScrollBar()->sizeHint().height();
-    scroll->setFixedSize(kViewWidth, mainsurface::kHeight + scrollBarHeight);
+    scroll->setFixedSize(kViewWidth, kSurfaceHeight + scrollBarHeight);
 
     // The refresh tick runs from now on, also under the introduction and every modal box, as long
     // as something it reads can change.
@@ -135,7 +134,7 @@ void Tmain::buildSurface()
 
     statusBar_ = new StatusBar(surface_, {970}, {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
-    statusBar_->setGeometry(0, 608, mainsurface::kWidth, 19);
+    statusBar_->setGeometry(0, 608, kSurfaceWidth, 19);
     elements_.insert(statusBar_->objectName(), statusBar_);
 }
 
@@ -211,6 +210,10 @@ QColor Tmain::Color() const { return surface_->colour(); }
 void Tmain::setColor(const QColor& colour)
 {
     surface_->setColour(colour);
+    if (view_) {
+        view_->setGround(colour);
+        element<Label>("Label5")->setGround(colour);  // the clock's caption lies on the field
+    }
     scheduler_->wake();  // the colours of two result labels follow the background
 }
 
@@ -256,8 +259,11 @@ DisplayMode Tmain::displayMode() const
 void Tmain::applyResolution(const Resolution& state)
 {
     const bool changed = !(state == res_);
+    const Resolution before = res_;  // `state` may be res_ itself
     res_ = state;
     view_->apply(res_);
+    if (changed)
+        fitSurface(before);
     for (QLineEdit* f : fields_)
         f->setEnabled(res_.fieldsEnabled);
     const QString buffer = qs(res_.copyBuffer);
@@ -266,6 +272,24 @@ void Tmain::applyResolution(const Resolution& state)
     actions_.value(QStringLiteral("Copiarresultadofinal1"))->setEnabled(res_.copyEnabled);
     if (changed && scheduler_)
         scheduler_->wake();  // the colours of re and raiz follow at the next tick
+}
+
+void Tmain::fitSurface(const Resolution& before)
+{
+    const int width = surfaceWidth(res_, &ResolutionView::measure);
+    if (width != surface_->width()) {
+        surface_->setFixedWidth(width);
+        statusBar_->resize(width, statusBar_->height());
+        view_->setSurfaceWidth(width);
+    }
+    if (const auto drawn = newlyDrawn(before, res_, &ResolutionView::measure))
+        scrollToShow(drawn->left, drawn->right);
+}
+
+void Tmain::scrollToShow(int left, int right)
+{
+    QScrollBar* bar = scroll_->horizontalScrollBar();
+    bar->setValue(velmora::scrollToShow(bar->value(), kViewWidth, surface_->width(), {left, right}));
 }
 
 void Tmain::applyStage(const StageResult& result)
@@ -287,7 +311,7 @@ void Tmain::applyStage(const StageResult& result)
 
 void Tmain::Button1Click()
 {
-    setTextColour(button1_, QPalette::ButtonText, Qt::black);
+    setCaptionColour(button1_, Qt::black);
     applyStage(calcular(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
                         fields_[2]->text().toStdString(), displayMode(), separator_, &ResolutionView::measure));
 }
@@ -305,7 +329,7 @@ void Tmain::ultimobotaoClick()
 
 void Tmain::Button2Click()
 {
-    setTextColour(button2_, QPalette::ButtonText, Qt::black);
+    setCaptionColour(button2_, Qt::black);
     applyStage(limpar(res_));
 }
 
@@ -320,7 +344,7 @@ void Tmain::Copiarresultadofinal1Click()
 
 void Tmain::Button3Click()
 {
-    setTextColour(button3_, QPalette::ButtonText, Qt::black);
+    setCaptionColour(button3_, Qt::black);
     desktop_.endProgram();
 }
 

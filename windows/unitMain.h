@@ -19,9 +19,11 @@ class CoefficientField;
 class Label;
 class QAction;
 class QComboBox;
+class QHelpEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class RefreshScheduler;
 class ResolutionView;
@@ -109,6 +111,11 @@ private:
     void formShow();
     void applyStage(const velmora::StageResult& result);
     void applyResolution(const velmora::Resolution& state);
+    // The surface holds every element the resolution draws, and the view shows what a stage
+    // has just drawn.
+    void fitSurface(const velmora::Resolution& before);
+    // Brings the columns [left, right) of the surface into the view.
+    void scrollToShow(int left, int right);
     velmora::DisplayMode displayMode() const;
 
     void captionHighlight(int field);
@@ -120,6 +127,8 @@ private:
     void focusField(int field, Qt::FocusReason reason = Qt::OtherFocusReason);
     bool countsForCaption(QFocusEvent* event);
     void passPointerWhenDisabled(QWidget* element);
+    void holdClickFocus(QMouseEvent* event);
+    bool hintOfDisabled(QHelpEvent* event);
     bool listSecondPress(QMouseEvent* event);
     QString clockText() const;
 
@@ -131,6 +140,7 @@ private:
     SecondaryWindows windows_;
 
     Ground* surface_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QHash<QString, QWidget*> elements_;
     std::array<CoefficientField*, 3> fields_{};
     std::array<Label*, 3> captions_{};
@@ -159,6 +169,7 @@ private:
     bool firstActivation_ = true;    // the first field's focus when the window first comes up
     quint64 listPressTime_ = 0;      // the press that opened the display-mode list
     QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through
+    QLineEdit* clickFocusHeld_ = nullptr;  // the field a press of another button must not focus
     mutable QString clock_;
     mutable int clockSecond_ = -1;
     mutable int clockMinute_ = -1;

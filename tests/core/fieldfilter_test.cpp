@@ -37,3 +37,26 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldFilter, testing::Values(
     FilterCase{B, U"", 0, U'\x16', false}, FilterCase{B, U"", 0, U'\x03', false}, FilterCase{C, U"", 0, U'\x1b', false},
     FilterCase{C, U"", 0, U'\t', false}, FilterCase{B, U"", 0, U'a', false}, FilterCase{B, U"1", 1, U',', false},
     FilterCase{A, U"1", 1, U'.', false}, FilterCase{C, U"", 0, U'+', false}, FilterCase{C, U"", 0, U'²', false}));
+
+struct PasteCase {
+    const char* name;
+    const char32_t* clip;
+    const char32_t* kept;
+};
+
+class Paste : public testing::TestWithParam<PasteCase> {};
+
+TEST_P(Paste, OneLineWithoutTabs)
+{
+    EXPECT_EQ(pastedText(GetParam().clip), std::u32string(GetParam().kept));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, Paste,
+    testing::Values(PasteCase{"plain", U"-5", U"-5"}, PasteCase{"line_feed", U"6\n", U"6"},
+                    PasteCase{"carriage_return_line_feed", U"6\r\n", U"6"}, PasteCase{"carriage_return", U"6\r7", U"6"},
+                    PasteCase{"two_lines", U"12\n34", U"12"}, PasteCase{"break_first", U"\n12", U""},
+                    PasteCase{"unicode_line_separator", U"8\u20289", U"8"},
+                    // A copied spreadsheet row: the tab goes, its neighbours stay.
+                    PasteCase{"tab", U"1\t2", U"12"}, PasteCase{"letters_kept", U"abc", U"abc"}),
+    [](const auto& info) { return info.param.name; });

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "fonts.h"
+#include "contentframe.h"
 #include "layoutcheck.h"
 #include "resolution.h"
 
@@ -142,7 +143,16 @@ layoutcheck::Box box(const Resolution& s, std::string_view name)
 
 std::vector<layoutcheck::Fault> layoutFaults(const Resolution& s, const std::string& what)
 {
-    return layoutcheck::layoutFaults([&s](std::string_view name) { return box(s, name); }, what);
+    std::vector<layoutcheck::Fault> faults =
+        layoutcheck::layoutFaults([&s](std::string_view name) { return box(s, name); }, what);
+    // The surface holds the whole drawing, so the scroll bar reaches every digit.
+    const int surface = surfaceWidth(s, kMeasure);
+    for (const ElementInfo& sp : elementTable()) {
+        const layoutcheck::Box b = box(s, sp.name);
+        if (b.shown && (b.x + b.inkLeft < 0 || b.x + std::max(b.width, b.inkRight) > surface))
+            faults.push_back({std::string(sp.name) + " ends outside the scroll range", what});
+    }
+    return faults;
 }
 
 Resolution solveStepByStep(Resolution s, const Equation& q)

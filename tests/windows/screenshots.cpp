@@ -88,7 +88,7 @@ int main(int argc, char** argv)
     const struct {
         const char *a, *b, *c;
     } wide[] = {{"1", "5", "-50"}, {"1", "-100", "0"}, {"1", "-1", "-12"}, {"1", "9998", "0"}, {"1", "-5", "6"},
-                 {"3", "-299", "-100"}};
+                 {"3", "-299", "-100"}, {"3", "10", "-8"}, {"9999", "9998", "-1"}};
     for (int mode : {0, 1}) {
         for (const auto& q : wide) {
             Program fresh(locale);
@@ -109,6 +109,22 @@ int main(int argc, char** argv)
             surface->grab(field).save(out.filePath(QStringLiteral("field-") + name + QStringLiteral(".png")));
         }
     }
+
+    // The field on dark background colours, the worked example and a negative discriminant.
+    for (const auto& [colour, name] : {std::pair{QColor(0, 0, 128), "navy"}, std::pair{QColor(Qt::black), "black"},
+                                       std::pair{QColor(128, 0, 0), "maroon"}}) {
+        p.main()->setColor(colour);
+        combo->setCurrentIndex(1);
+        type(p, "1", "-5", "6");
+        p.main()->Button1Click();
+        p.ticks(2);
+        save(p.main(), out, QStringLiteral("ground-") + QLatin1String(name));
+        type(p, "1", "1", "1");
+        p.main()->Button1Click();
+        p.ticks(2);
+        save(p.main(), out, QStringLiteral("ground-negative-") + QLatin1String(name));
+    }
+    p.main()->setColor(Qt::white);
 
     // The secondary windows, each grabbed while it is up.
     const std::pair<SecondaryWindow*, const char*> windows[] = {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "elements.h"
 #include "support.h"
@@ -155,6 +156,105 @@ private slots:
         // Tab is the user's: b turns red, a black.
         key(p.main(), Qt::Key_Tab);
         QCOMPARE(captions(p), QStringLiteral(".R."));
+    }
+
+    // Only a left press moves the focus into a field: a middle or right press on a field without
+    // the focus leaves the focus and the captions, and the right press still opens the popup.
+    void onlyALeftPressFocusesAField()
+    {
+        Program p;
+        p.start();
+        QCOMPARE(captions(p), QStringLiteral("R.."));
+        auto* c = p.find<QWidget>("e3");
+        click(c, Qt::MiddleButton);
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
+        QCOMPARE(captions(p), QStringLiteral("R.."));
+        click(c, Qt::RightButton);
+        QCOMPARE(takePopup(), QStringLiteral("PopupMenu3"));
+        QTRY_COMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
+        QCOMPARE(captions(p), QStringLiteral("R.."));
+        // The field still takes the focus from a left press afterwards, and from Tab.
+        click(c);
+        QCOMPARE(QApplication::focusWidget(), c);
+        QCOMPARE(captions(p), QStringLiteral("..R"));
+        key(p.main(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e2"));
+    }
+
+    // A disabled element lets the pointer through, but its hint shows where the pointer rests.
+    void hintsShowOverDisabledElements_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("captionsAfterAClick");  // the click lands on what lies beneath
+        QTest::newRow("Calcular with the fields empty")
+            << "Button1" << "Mostra no Campo de Resolução, a solução para a equação: ax²  +  bx  +  c = 0"
+            << "...";
+        QTest::newRow("bc") << "bc" << "Mostra as Coordenadas do Vértice de X e Y da Equação de 2º Grau" << "R..";
+    }
+
+    void hintsShowOverDisabledElements()
+    {
+        QFETCH(QString, element);
+        QFETCH(QString, hint);
+        QFETCH(QString, captionsAfterAClick);
+        Program p;
+        p.start();
+        QWidget* w = p.find<QWidget>(qPrintable(element));
+        QVERIFY(!w->isEnabled());
+        pointTo(w, QPoint(20, 10));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+        QToolTip::hideText();
+        // Still nothing of the element takes the pointer.
+        click(w, Qt::LeftButton, QPoint(20, 10));
+        QCOMPARE(captions(p), captionsAfterAClick);
+        QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
+    }
+
+    // Ctrl with the arrows moves by words, with Home and End to the ends; Shift selects.
+    void ctrlMovesTheCaret()
+    {
+        Program p;
+        p.start();
+        p.type("e2", QStringLiteral("-12"));
+        auto* b = p.find<QLineEdit>("e2");
+        QCOMPARE(b->cursorPosition(), 3);
+        key(p.main(), Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(b->cursorPosition(), 0);
+        key(p.main(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b->selectedText(), QStringLiteral("-12"));
+        key(p.main(), Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(!b->hasSelectedText());
+        key(p.main(), Qt::Key_Left, Qt::ControlModifier);
+        QVERIFY(b->cursorPosition() < 3);
+        const int word = b->cursorPosition();
+        key(p.main(), Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b->cursorPosition(), 3);
+        QCOMPARE(b->selectedText(), QStringLiteral("-12").mid(word));
+        // The selection keeps its anchor: back to the start selects what lay before it.
+        key(p.main(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(b->selectedText(), QStringLiteral("-12").left(word));
+        QCOMPARE(b->text(), QStringLiteral("-12"));  // moving never types
+    }
+
+    // The field's reading element shows its focus by a thin frame; the field keeps its ground.
+    void readingFocusKeepsTheGround()
+    {
+        Program p;
+        p.start();
+        resolutionOnShow(p);
+        auto* reading = p.find<QWidget>("leitura");
+        for (int i = 0; i < 20 && QApplication::focusWidget() != reading; ++i)
+            key(p.main(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), reading);
+        const QImage field = p.main()->grab().toImage();
+        const QPoint inside = reading->mapTo(p.main(), QPoint(12, reading->height() - 12));
+        QCOMPARE(QColor(field.pixel(inside)), QColor(Qt::white));
+        int framed = 0;
+        for (int x = 2; x < reading->width() - 2; ++x)
+            framed += qGray(field.pixel(reading->mapTo(p.main(), QPoint(x, 1)))) < 128;
+        QVERIFY2(framed > reading->width() / 4, "no focus frame along the top");
     }
 
     // The list opens on the first press and lies over the box, so the second press of a real
@@ -387,6 +487,11 @@ private slots:
         QTest::newRow("four emoji") << "😀😀😀😀😀" << "😀😀😀😀";
         QTest::newRow("accent kept with its letter") << "abce\u0301f" << "abce\u0301";
         QTest::newRow("letters") << "abc" << "abc";
+        // A field holds one line: a copied cell or line ends at its break, and a tab is refused.
+        QTest::newRow("line feed") << "6\n" << "6";
+        QTest::newRow("carriage return and line feed") << "6\r\n" << "6";
+        QTest::newRow("second line dropped") << "12\n34" << "12";
+        QTest::newRow("tab refused") << "1\t2" << "12";
     }
 
     void colarKeepsWholeCharacters()
@@ -396,6 +501,7 @@ private slots:
         Program p;
         p.start();
         p.desktop.clipboard = clipboard;
+        click(p.find<QWidget>("e3"));
         click(p.find<QWidget>("e3"), Qt::RightButton);
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "elements.h"
 #include "layoutcheck.h"
@@ -147,8 +149,61 @@ class LayoutTest : public QObject {
         QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1Char('\n'))));
     }
 
+    // The whole text of `name` lies inside the scrolled view.
+    static void expectInView(const Program& p, const char* name, const std::string& what)
+    {
+        auto* label = p.find<QLabel>(name);
+        auto* viewport = p.find<QWidget>("surface")->parentWidget();
+        const QPoint left = label->mapTo(viewport, QPoint(0, 0));
+        const int right = left.x() + label->fontMetrics().horizontalAdvance(label->text());
+        QVERIFY2(left.x() >= 0 && right <= viewport->width(),
+                 qPrintable(QStringLiteral("%1 shows [%2, %3) of a view %4 px wide, %5")
+                                .arg(QString::fromLatin1(name))
+                                .arg(left.x())
+                                .arg(right)
+                                .arg(viewport->width())
+                                .arg(QString::fromStdString(what))));
+    }
+
 private slots:
     void initTestCase() { prepareApplication(); }
+
+    // The roots of a long result run past the first view: the view follows them as they are drawn,
+    // and whenever a field takes the focus the view comes back to the fields.
+    void longRootsComeIntoViewAndTheFieldsComeBack()
+    {
+        Program p;
+        p.start();
+        p.typeEquation("3", "10", "-8");
+        QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
+        auto* bar = p.find<QScrollArea>("ScrollBox")->horizontalScrollBar();
+        press(p, "Button1");
+        press(p, "Button5");
+        QCOMPARE(bar->value(), 0);  // the formula column fits the first view
+        press(p, "ultimobotao");
+        QVERIFY(bar->value() > 0);
+        expectInView(p, "re", "two thirds");
+        QCOMPARE(bar->maximum(), p.find<QWidget>("surface")->width() - 968);
+
+        // Limpar by its accelerator: a takes the focus, and the view is back at the fields.
+        key(p.main(), Qt::Key_M, Qt::AltModifier);
+        QTRY_VERIFY(p.find<QWidget>("e1")->hasFocus());
+        QCOMPARE(bar->value(), 0);
+
+        // Scrolled by hand with the scroll bar, then Tab into b.
+        click(bar, Qt::LeftButton, QPoint(bar->width() - 40, bar->height() / 2));
+        QTRY_VERIFY(bar->value() > 0);
+        key(p.main(), Qt::Key_Tab);
+        QVERIFY(p.find<QWidget>("e2")->hasFocus());
+        QCOMPARE(bar->value(), 0);
+
+        // A scroll by hand with nothing new drawn stays where the user left it.
+        click(bar, Qt::LeftButton, QPoint(bar->width() - 40, bar->height() / 2));
+        QTRY_VERIFY(bar->value() > 0);
+        const int left = bar->value();
+        QTest::qWait(50);  // refresh ticks run
+        QCOMPARE(bar->value(), left);
+    }
 
     void eachStageReadsRight_data()
     {
@@ -158,32 +213,36 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("c");
         QTest::addColumn<QString>("solution");
-        // Known fault: the roots column runs past the surface's right edge once every row stands.
-        QTest::addColumn<bool>("pastTheEdge");
         // The equations the field was seen to draw wrong, each in a program just started.
         QTest::newRow("minus twenty under the equals")
-            << kComma << false << "1" << "5" << "-50" << "S = {5, -10}" << false;
+            << kComma << false << "1" << "5" << "-50" << "S = {5, -10}";
         QTest::newRow("hundred plus hundred under the equals")
-            << kComma << false << "1" << "-100" << "0" << "S = {100, 0}" << false;
-        QTest::newRow("short bar in row four") << kComma << false << "1" << "-1" << "-12" << "S = {4, -3}" << false;
+            << kComma << false << "1" << "-100" << "0" << "S = {100, 0}";
+        QTest::newRow("short bar in row four") << kComma << false << "1" << "-1" << "-12" << "S = {4, -3}";
         QTest::newRow("products across the first rule")
-            << kComma << false << "1" << "9998" << "0" << "S = {0, -9998}" << true;
-        QTest::newRow("worked example") << kComma << false << "1" << "-5" << "6" << "S = {3, 2}" << false;
+            << kComma << false << "1" << "9998" << "0" << "S = {0, -9998}";
+        QTest::newRow("worked example") << kComma << false << "1" << "-5" << "6" << "S = {3, 2}";
         QTest::newRow("wide formula showing all")
-            << kComma << true << "1" << "-100" << "0" << "S = {100, 0}" << false;
+            << kComma << true << "1" << "-100" << "0" << "S = {100, 0}";
         // The same in the other mode, and a root whose text holds the decimal separator.
-        QTest::newRow("minus twenty showing all") << kComma << true << "1" << "5" << "-50" << "S = {5, -10}" << false;
-        QTest::newRow("short bar showing all") << kComma << true << "1" << "-1" << "-12" << "S = {4, -3}" << false;
+        QTest::newRow("minus twenty showing all") << kComma << true << "1" << "5" << "-50" << "S = {5, -10}";
+        QTest::newRow("short bar showing all") << kComma << true << "1" << "-1" << "-12" << "S = {4, -3}";
         QTest::newRow("largest numbers showing all")
-            << kComma << true << "1" << "9998" << "0" << "S = {0, -9998}" << false;
-        QTest::newRow("worked example showing all") << kComma << true << "1" << "-5" << "6" << "S = {3, 2}" << false;
-        QTest::newRow("half root, comma") << kComma << false << "2" << "3" << "-2" << "S = {0,5, -2}" << false;
-        QTest::newRow("half root, full stop") << kStop << false << "2" << "3" << "-2" << "S = {0.5, -2}" << false;
+            << kComma << true << "1" << "9998" << "0" << "S = {0, -9998}";
+        QTest::newRow("worked example showing all") << kComma << true << "1" << "-5" << "6" << "S = {3, 2}";
+        QTest::newRow("half root, comma") << kComma << false << "2" << "3" << "-2" << "S = {0,5, -2}";
+        QTest::newRow("half root, full stop") << kStop << false << "2" << "3" << "-2" << "S = {0.5, -2}";
         // A root with fifteen digits after the separator.
         QTest::newRow("a third")
-            << kComma << false << "3" << "-299" << "-100" << "S = {100, -0,333333333333333}" << true;
+            << kComma << false << "3" << "-299" << "-100" << "S = {100, -0,333333333333333}";
         QTest::newRow("a third showing all")
-            << kComma << true << "3" << "-299" << "-100" << "S = {100, -0,333333333333333}" << true;
+            << kComma << true << "3" << "-299" << "-100" << "S = {100, -0,333333333333333}";
+        // Textbook equations whose repeating decimals run far past the first view.
+        QTest::newRow("two thirds") << kComma << false << "3" << "10" << "-8" << "S = {0,666666666666667, -4}";
+        QTest::newRow("two thirds, full stop")
+            << kStop << true << "3" << "10" << "-8" << "S = {0.666666666666667, -4}";
+        QTest::newRow("largest b with a of seven")
+            << kComma << false << "7" << "9999" << "0" << "S = {0, -1428,42857142857}";
     }
 
     void eachStageReadsRight()
@@ -194,7 +253,6 @@ private slots:
         QFETCH(QString, b);
         QFETCH(QString, c);
         QFETCH(QString, solution);
-        QFETCH(bool, pastTheEdge);
         Program p(locale);
         p.start();
         if (showAll)
@@ -206,17 +264,12 @@ private slots:
         const std::string what = "a " + a.toStdString() + ", b " + b.toStdString() + ", c " + c.toStdString() +
                                  (showAll ? ", showing all" : ", step by step");
 
-        // The roots column starts where the formula column ends and takes what its texts need;
-        // nothing keeps it within the surface.
-        const auto expectOnTheSurfaceAtTheEnd = [&](const std::string& stage) {
-            if (pastTheEdge)
-                QEXPECT_FAIL("", "the roots column runs past the surface's right edge", Continue);
-            expectOnTheSurface(p, what + stage);
-        };
+        // The roots column starts where the formula column ends and takes what its texts need; the
+        // surface grows to hold it, and the view moves to show the result.
         press(p, "Button1");
         expectLaidOut(p, what + ", after Calcular");
         if (showAll) {
-            expectOnTheSurfaceAtTheEnd(", after Calcular");
+            expectOnTheSurface(p, what + ", after Calcular");
         } else {
             expectOnTheSurface(p, what + ", after Calcular");
             press(p, "Button5");
@@ -224,10 +277,12 @@ private slots:
             expectOnTheSurface(p, what + ", after the formula");
             press(p, "ultimobotao");
             expectLaidOut(p, what + ", after the roots");
-            expectOnTheSurfaceAtTheEnd(", after the roots");
+            expectOnTheSurface(p, what + ", after the roots");
         }
         QVERIFY(p.find<QWidget>("re")->isVisible());
         QCOMPARE(p.find<QLabel>("re")->text(), solution);
+        expectInView(p, "re", what);
+        expectInView(p, "x2", what);
     }
 };
 
