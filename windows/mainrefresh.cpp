@@ -31,13 +31,14 @@ QString longTimeFormat(const QLocale& locale)
 
 QString Tmain::clockText() const
 {
-    static const QString format = longTimeFormat(locale_);
+    if (clockFormat_.isEmpty())
+        clockFormat_ = longTimeFormat(locale_);  // this window's locale, read once
     // Formatted once a second, not once a tick.
     const QTime now = QTime::currentTime();
     if (now.second() != clockSecond_ || now.minute() != clockMinute_ || clock_.isEmpty()) {
         clockSecond_ = now.second();
         clockMinute_ = now.minute();
-        clock_ = locale_.toString(now, format);
+        clock_ = locale_.toString(now, clockFormat_);
     }
     return clock_;
 }

@@ -170,6 +170,7 @@ private:
     quint64 listPressTime_ = 0;      // the press that opened the display-mode list
     QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through
     QLineEdit* clickFocusHeld_ = nullptr;  // the field a press of another button must not focus
+    mutable QString clockFormat_;
     mutable QString clock_;
     mutable int clockSecond_ = -1;
     mutable int clockMinute_ = -1;

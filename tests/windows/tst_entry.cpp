@@ -305,6 +305,13 @@ private slots:
         p.start();
         QTRY_VERIFY(p.find<StatusBar>("StatusBar1")->panelText(1) != QStringLiteral("Bhaskara"));
         QVERIFY(QTime::fromString(p.find<StatusBar>("StatusBar1")->panelText(1), QStringLiteral("HH:mm:ss")).isValid());
+
+        // A second window in another locale writes its clock in that locale's format, not the first's.
+        Program us(QLocale(QLocale::English, QLocale::UnitedStates));
+        us.start();
+        QTRY_VERIFY(us.find<StatusBar>("StatusBar1")->panelText(1) != QStringLiteral("Bhaskara"));
+        const QString clock = us.find<StatusBar>("StatusBar1")->panelText(1);
+        QVERIFY2(clock.endsWith(QStringLiteral("AM")) || clock.endsWith(QStringLiteral("PM")), qPrintable(clock));
     }
 
     // The tick runs under modal boxes too.
