@@ -18,6 +18,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # a real display, session bus and accessibility bus for the tests that need them
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  # the programs a run starts, for the tests
+  strace
 )
 
 missing=()

@@ -31,6 +31,7 @@ int main(int argc, char** argv)
         std::fputs(line.err.c_str(), stderr);
         return line.exitStatus;
     }
+    velmora::startNoSessionBus();
 
     auto opening = std::make_unique<velmora::PlatformOpening>();
     QApplication app(argc, argv);

@@ -1,16 +1,31 @@
 #include "startup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "commandline.h"
 
 namespace velmora {
 
 namespace {
+
+// libdbus's own test for the user's bus: a socket at $XDG_RUNTIME_DIR/bus that belongs to the user.
+bool userBusInRuntimeFolder()
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty())
+        return false;
+    const std::string path = runtime.toStdString() + "/bus";
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
+}
 
 struct HeldMessage {
     QtMsgType type;
@@ -33,6 +48,15 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 }
 
 }  // namespace
+
+void startNoSessionBus()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || userBusInRuntimeFolder())
+        return;
+    // libdbus knows no transport of this name: asking for the session bus fails at once, without
+    // looking for a bus to start.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 PlatformOpening::PlatformOpening()
 {
