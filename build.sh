@@ -18,8 +18,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # a real display, session bus and accessibility bus for the tests that need them
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
-  # the programs a run starts, for the tests
-  strace
+  # the frame extents the X11 window manager reports; a window manager, the server's view of the
+  # windows and the programs a run starts, for the tests
+  libxcb1-dev openbox x11-utils strace
 )
 
 missing=()
