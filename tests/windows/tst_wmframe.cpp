@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -197,6 +198,8 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
     const pid_t pid = fork();
     if (pid == 0) {
         setsid();
+        // Should the test die before it stops them, the server and the manager end with it.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         const int null = open("/dev/null", O_RDWR);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
