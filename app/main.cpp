@@ -23,9 +23,12 @@ std::string environmentValue(const char* name)
 int main(int argc, char** argv)
 {
     // Before QApplication, which aborts when there is no display to connect to.
-    const velmora::CommandLine line = velmora::checkGraphicalSession(
-        velmora::readCommandLine({argv + std::min(argc, 1), argv + argc}),
-        {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")});
+    velmora::CommandLine line = velmora::readCommandLine({argv + std::min(argc, 1), argv + argc});
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Here the display is a server the session names; elsewhere the system always has one.
+    line = velmora::checkGraphicalSession(
+        line, {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")});
+#endif
     if (!line.start) {
         std::fputs(line.out.c_str(), stdout);
         std::fputs(line.err.c_str(), stderr);

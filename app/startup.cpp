@@ -1,8 +1,5 @@
 #include "startup.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,10 +9,17 @@
 
 #include "commandline.h"
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <sys/stat.h>
+#include <unistd.h>
+#define VELMORA_SESSION_BUS_AUTOLAUNCH
+#endif
+
 namespace velmora {
 
 namespace {
 
+#ifdef VELMORA_SESSION_BUS_AUTOLAUNCH
 // libdbus's own test for the user's bus: a socket at $XDG_RUNTIME_DIR/bus that belongs to the user.
 bool userBusInRuntimeFolder()
 {
@@ -26,6 +30,7 @@ bool userBusInRuntimeFolder()
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode) && status.st_uid == ::getuid();
 }
+#endif
 
 struct HeldMessage {
     QtMsgType type;
@@ -51,11 +56,13 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
 
 void startNoSessionBus()
 {
+#ifdef VELMORA_SESSION_BUS_AUTOLAUNCH
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") || userBusInRuntimeFolder())
         return;
     // libdbus knows no transport of this name: asking for the session bus fails at once, without
     // looking for a bus to start.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 }
 
 PlatformOpening::PlatformOpening()

@@ -229,7 +229,11 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramWithoutDisplay, testing::Values(
     ProgramCase{"version", {"--version"}, 0, kVersionLine, ""},
     ProgramCase{"help", {"--help"}, 0, "Uso: velmora [OPÇÃO...]", ""},
     ProgramCase{"unknown option", {"--bogus"}, 2, "", "opção desconhecida: --bogus"},
-    ProgramCase{"version after a platform", {"-platform", "xcb", "--version"}, 0, kVersionLine, ""},
+    ProgramCase{"version after a platform", {"-platform", "xcb", "--version"}, 0, kVersionLine, ""}));
+
+// Where the display is a server the session names: X11 and Wayland.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+INSTANTIATE_TEST_SUITE_P(NoDisplayServer, ProgramWithoutDisplay, testing::Values(
     ProgramCase{"no display", {}, 1, "", kNoSession},
     ProgramCase{"no display, Qt's options given", {"-style", "fusion", "-reverse"}, 1, "", kNoSession}));
 
@@ -279,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramWithDisplayGone, testing::Values(
     GoneCase{"an X display that is gone", "DISPLAY", {}},
     GoneCase{"an X display on the command line that is gone", nullptr, {"-display", ":NUMBER"}},
     GoneCase{"a Wayland socket without X11", "WAYLAND_DISPLAY", {}}));
+#endif
 
 // Qt receives its options: without a display the program only starts because -platform reaches it.
 TEST(ProgramWithoutDisplay, QtTakesItsOptions)
