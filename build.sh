@@ -20,6 +20,9 @@ packages=(
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
   # a dark colour scheme as a desktop sets it
   qt6ct
+  # the frame extents the X11 window manager reports; a window manager, the server's view of the
+  # windows and the programs a run starts, for the tests
+  libxcb1-dev openbox x11-utils strace
 )
 
 missing=()

@@ -47,9 +47,20 @@ constexpr std::string_view kHelp =
     "  -display TELA               tela do X11 a usar\n"
     "  -geometry GEOMETRIA         o mesmo que -qwindowgeometry, no X11\n";
 
+// A command line that ends the program at once.
+CommandLine ending(int exitStatus, std::string out, std::string err)
+{
+    CommandLine line;
+    line.start = false;
+    line.exitStatus = exitStatus;
+    line.out = std::move(out);
+    line.err = std::move(err);
+    return line;
+}
+
 CommandLine rejected(std::string message)
 {
-    return {false, 2, {}, "velmora: " + message + "\nUse \"velmora --help\" para ver as opções.\n"};
+    return ending(2, {}, "velmora: " + message + "\nUse \"velmora --help\" para ver as opções.\n");
 }
 
 }  // namespace
@@ -63,6 +74,8 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
 {
     bool help = false;
     bool showVersion = false;
+    std::string platform;
+    std::string display;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
@@ -89,15 +102,41 @@ CommandLine readCommandLine(const std::vector<std::string>& arguments)
             // The value is Qt's too, even when it looks like an option: "-qwindowtitle --help" is a title.
             if (++i == arguments.size())
                 return rejected("a opção " + argument + " precisa de um valor");
+            // Qt takes the last one given.
+            if (name == "platform")
+                platform = arguments[i];
+            else if (name == "display")
+                display = arguments[i];
             continue;
         }
         return rejected("opção desconhecida: " + argument);
     }
     if (help)
-        return {false, 0, std::string(kHelp), {}};
+        return ending(0, std::string(kHelp), {});
     if (showVersion)
-        return {false, 0, std::string("Velmora ") + version() + "\n", {}};
-    return {};
+        return ending(0, std::string("Velmora ") + version() + "\n", {});
+    CommandLine line;
+    line.platform = std::move(platform);
+    line.display = std::move(display);
+    return line;
+}
+
+const char* noGraphicalSession()
+{
+    return "velmora: é preciso uma sessão gráfica (X11 ou Wayland) para abrir a Velmora.\n";
+}
+
+CommandLine checkGraphicalSession(const CommandLine& line, const DisplayEnvironment& environment)
+{
+    if (!line.start)
+        return line;
+    // An empty value chooses nothing, for Qt as here.
+    const bool platformChosen = !line.platform.empty() || !environment.qpaPlatform.empty();
+    const bool displayGiven =
+        !line.display.empty() || !environment.display.empty() || !environment.waylandDisplay.empty();
+    if (platformChosen || displayGiven)
+        return line;
+    return ending(1, {}, noGraphicalSession());
 }
 
 }  // namespace velmora

@@ -2,23 +2,43 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "commandline.h"
 #include "desktop.h"
+#include "startup.h"
 #include "unitMain.h"
 #include "windowset.h"
+
+namespace {
+
+std::string environmentValue(const char* name)
+{
+    return qEnvironmentVariable(name).toStdString();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     // Before QApplication, which aborts when there is no display to connect to.
-    const velmora::CommandLine line = velmora::readCommandLine({argv + std::min(argc, 1), argv + argc});
+    velmora::CommandLine line = velmora::readCommandLine({argv + std::min(argc, 1), argv + argc});
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Here the display is a server the session names; elsewhere the system always has one.
+    line = velmora::checkGraphicalSession(
+        line, {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")});
+#endif
     if (!line.start) {
         std::fputs(line.out.c_str(), stdout);
         std::fputs(line.err.c_str(), stderr);
         return line.exitStatus;
     }
+    velmora::startNoSessionBus();
 
+    auto opening = std::make_unique<velmora::PlatformOpening>();
     QApplication app(argc, argv);
+    opening.reset();
     QCoreApplication::setApplicationVersion(QString::fromLatin1(velmora::version()));
     prepareApplication();
     QtDesktop desktop;

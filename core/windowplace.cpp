@@ -9,4 +9,10 @@ ScreenPoint centredFrame(const ScreenRect& area, int clientWidth, int clientHeig
     return {area.x + (area.width - width) / 2, area.y + (area.height - height) / 2};
 }
 
+ScreenPoint centredClient(const ScreenRect& area, int clientWidth, int clientHeight, const FrameMargins& frame)
+{
+    const ScreenPoint corner = centredFrame(area, clientWidth, clientHeight, frame);
+    return {corner.x + frame.left, corner.y + frame.top};
+}
+
 }  // namespace velmora

@@ -20,4 +20,8 @@ struct FrameMargins {
 // window visibly low.
 ScreenPoint centredFrame(const ScreenRect& area, int clientWidth, int clientHeight, const FrameMargins& frame);
 
+// The top-left corner of the client area of the same window: where a window system that places the
+// client area, the frame then drawn around it, has to put it so that the frame stands centred.
+ScreenPoint centredClient(const ScreenRect& area, int clientWidth, int clientHeight, const FrameMargins& frame);
+
 }  // namespace velmora

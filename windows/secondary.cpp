@@ -9,6 +9,7 @@
 
 #include "contrast.h"
 #include "elements.h"
+#include "frameextents.h"
 #include "windowplace.h"
 
 QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }
@@ -112,15 +113,18 @@ void SecondaryWindow::centre()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame's margins are known once the window exists on the platform; move() then places
-    // the frame's top-left corner.
+    // The window exists on the platform, unmapped: an X11 window manager tells the frame it will
+    // draw before the window is shown, so the window appears in its place and does not jump. Other
+    // platforms know their frame once the window exists.
     create();
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const std::optional<QMargins> extents = requestFrameExtents(windowHandle());
+    const QMargins margins = extents ? *extents : windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QRect area = screen->availableGeometry();
+    // The client area is placed, and the frame drawn around it.
     const velmora::ScreenPoint p =
-        velmora::centredFrame({area.x(), area.y(), area.width(), area.height()}, width(), height(),
-                              {margins.left(), margins.top(), margins.right(), margins.bottom()});
-    move(p.x, p.y);
+        velmora::centredClient({area.x(), area.y(), area.width(), area.height()}, width(), height(),
+                               {margins.left(), margins.top(), margins.right(), margins.bottom()});
+    setGeometry(p.x, p.y, width(), height());
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event)

@@ -2,6 +2,7 @@
 // it on a machine without a display.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
@@ -16,6 +17,7 @@ using velmora::readCommandLine;
 namespace {
 
 const std::string kVersionLine = "Velmora " VELMORA_EXPECTED_VERSION "\n";
+const std::string kNoSession = "velmora: é preciso uma sessão gráfica (X11 ou Wayland) para abrir a Velmora.\n";
 
 struct Case {
     const char* what;
@@ -116,6 +118,71 @@ TEST(ReadCommandLine, HelpLinesFitATerminal)
     }
 }
 
+// Whether the program goes on to Qt: the platform Qt would open comes from -platform or
+// QT_QPA_PLATFORM, else from an X11 or a Wayland display.
+struct SessionCase {
+    const char* what;
+    std::vector<std::string> arguments;
+    velmora::DisplayEnvironment environment;  // QT_QPA_PLATFORM, DISPLAY, WAYLAND_DISPLAY
+    bool start;
+};
+
+void PrintTo(const SessionCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+const SessionCase kSessionCases[] = {
+    {"a text console", {}, {}, false},
+    {"X11", {}, {"", ":0", ""}, true},
+    {"a remote X11 display", {}, {"", "localhost:10.0", ""}, true},
+    {"Wayland", {}, {"", "", "wayland-0"}, true},
+    {"Wayland with XWayland", {}, {"", ":1", "wayland-0"}, true},
+    {"a platform in the environment", {}, {"offscreen", "", ""}, true},
+    {"a list of platforms in the environment", {}, {"wayland;xcb", "", ""}, true},
+    {"a platform on the command line", {"-platform", "offscreen"}, {}, true},
+    {"a platform with two dashes", {"--platform", "vnc"}, {}, true},
+    {"a display on the command line", {"-display", ":2"}, {}, true},
+    {"the last platform given counts", {"-platform", "xcb", "-platform", "offscreen"}, {}, true},
+    {"an empty platform chooses nothing", {"-platform", ""}, {}, false},
+    {"an empty display is none", {"-display", ""}, {"", "", ""}, false},
+    {"other Qt options open nothing", {"-style", "fusion", "-reverse"}, {}, false},
+    {"a title that looks like a platform", {"-qwindowtitle", "-platform"}, {}, false},
+};
+
+class GraphicalSession : public testing::TestWithParam<SessionCase> {};
+
+TEST_P(GraphicalSession, StartsOnlyWithSomewhereToShowTheWindows)
+{
+    const SessionCase& c = GetParam();
+    const CommandLine line = velmora::checkGraphicalSession(readCommandLine(c.arguments), c.environment);
+    EXPECT_EQ(line.start, c.start);
+    if (c.start) {
+        EXPECT_EQ(line.exitStatus, 0);
+        EXPECT_EQ(line.err, "");
+    } else {
+        EXPECT_EQ(line.exitStatus, 1);
+        EXPECT_EQ(line.err, "velmora: é preciso uma sessão gráfica (X11 ou Wayland) para abrir a Velmora.\n");
+    }
+    EXPECT_EQ(line.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GraphicalSession, testing::ValuesIn(kSessionCases));
+
+// Help, version and a rejected command line answer as before, with or without a display.
+TEST(GraphicalSession, CommandLineAnswersFirst)
+{
+    for (const Case& c : kCases) {
+        if (c.start)
+            continue;
+        const CommandLine read = readCommandLine(c.arguments);
+        const CommandLine checked = velmora::checkGraphicalSession(read, {});
+        EXPECT_EQ(checked.exitStatus, read.exitStatus) << c.what;
+        EXPECT_EQ(checked.out, read.out) << c.what;
+        EXPECT_EQ(checked.err, read.err) << c.what;
+    }
+}
+
 // The real program, started with no display and no platform chosen, as from a text console.
 struct ProgramCase {
     const char* what;
@@ -150,7 +217,12 @@ TEST_P(ProgramWithoutDisplay, Answers)
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), c.exitStatus);
     expectHas(program.readAllStandardOutput().toStdString(), c.outHas, "standard output");
-    expectHas(program.readAllStandardError().toStdString(), c.errHas, "standard error");
+    const std::string err = program.readAllStandardError().toStdString();
+    // Without a display the line is all the program says.
+    if (c.exitStatus == 1)
+        EXPECT_EQ(err, c.errHas);
+    else
+        expectHas(err, c.errHas, "standard error");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProgramWithoutDisplay, testing::Values(
@@ -158,6 +230,60 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramWithoutDisplay, testing::Values(
     ProgramCase{"help", {"--help"}, 0, "Uso: velmora [OPÇÃO...]", ""},
     ProgramCase{"unknown option", {"--bogus"}, 2, "", "opção desconhecida: --bogus"},
     ProgramCase{"version after a platform", {"-platform", "xcb", "--version"}, 0, kVersionLine, ""}));
+
+// Where the display is a server the session names: X11 and Wayland.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+INSTANTIATE_TEST_SUITE_P(NoDisplayServer, ProgramWithoutDisplay, testing::Values(
+    ProgramCase{"no display", {}, 1, "", kNoSession},
+    ProgramCase{"no display, Qt's options given", {"-style", "fusion", "-reverse"}, 1, "", kNoSession}));
+
+// A display named but not there, and a Wayland socket that is not there with Qt choosing X11:
+// Qt cannot open its platform, and the program still ends with its one line, not Qt's abort.
+struct GoneCase {
+    const char* what;
+    const char* variable;
+    QStringList arguments;
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ProgramWithDisplayGone : public testing::TestWithParam<GoneCase> {};
+
+TEST_P(ProgramWithDisplayGone, EndsWithOneLine)
+{
+    const GoneCase& c = GetParam();
+    // A display number no X server on this machine listens on.
+    int number = 4000;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral(VELMORA_RUNTIME_DIR));
+    if (c.variable)
+        environment.insert(QString::fromLatin1(c.variable),
+                           QString::fromLatin1(c.variable) == QStringLiteral("DISPLAY")
+                               ? QStringLiteral(":%1").arg(number)
+                               : QStringLiteral("velmora-no-such-socket"));
+    QStringList arguments = c.arguments;
+    arguments.replaceInStrings(QStringLiteral("NUMBER"), QString::number(number));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VELMORA_PROGRAM), arguments);
+    ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << "Qt's abort";
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_EQ(program.readAllStandardOutput().toStdString(), "");
+    EXPECT_EQ(program.readAllStandardError().toStdString(), kNoSession);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProgramWithDisplayGone, testing::Values(
+    GoneCase{"an X display that is gone", "DISPLAY", {}},
+    GoneCase{"an X display on the command line that is gone", nullptr, {"-display", ":NUMBER"}},
+    GoneCase{"a Wayland socket without X11", "WAYLAND_DISPLAY", {}}));
+#endif
 
 // Qt receives its options: without a display the program only starts because -platform reaches it.
 TEST(ProgramWithoutDisplay, QtTakesItsOptions)

@@ -9,7 +9,8 @@ struct CentringCase {
     ScreenRect area;
     int width, height;
     FrameMargins frame;
-    ScreenPoint expected;
+    ScreenPoint expected;  // the frame's top-left corner
+    ScreenPoint client;    // the client area's top-left corner
 };
 
 class Centring : public testing::TestWithParam<CentringCase> {};
@@ -19,6 +20,7 @@ TEST_P(Centring, FrameStandsInTheMiddle)
     const auto& t = GetParam();
     const ScreenPoint p = centredFrame(t.area, t.width, t.height, t.frame);
     EXPECT_EQ(p, t.expected);
+    EXPECT_EQ(centredClient(t.area, t.width, t.height, t.frame), t.client);
     // The frame's margins to the area's edges differ by at most the odd pixel.
     const int frameWidth = t.width + t.frame.left + t.frame.right;
     const int frameHeight = t.height + t.frame.top + t.frame.bottom;
@@ -31,12 +33,15 @@ TEST_P(Centring, FrameStandsInTheMiddle)
 INSTANTIATE_TEST_SUITE_P(
     Windows, Centring,
     testing::Values(
-        CentringCase{"no_frame", {0, 0, 1024, 768}, 404, 617, {}, {310, 75}},
+        CentringCase{"no_frame", {0, 0, 1024, 768}, 404, 617, {}, {310, 75}, {310, 75}},
         // A title bar of 30 and borders of 4: the client area alone would stand 13 px low.
-        CentringCase{"title_bar", {0, 0, 1024, 768}, 404, 617, {4, 30, 4, 4}, {306, 58}},
-        CentringCase{"uneven_borders", {0, 0, 1920, 1080}, 813, 460, {1, 24, 9, 2}, {548, 297}},
+        CentringCase{"title_bar", {0, 0, 1024, 768}, 404, 617, {4, 30, 4, 4}, {306, 58}, {310, 88}},
+        // Openbox's default theme: a title bar of 20 and borders of 1. Placing the client area in
+        // the middle left the frame 10 px high.
+        CentringCase{"openbox", {0, 0, 1280, 1024}, 817, 345, {1, 20, 1, 1}, {230, 329}, {231, 349}},
+        CentringCase{"uneven_borders", {0, 0, 1920, 1080}, 813, 460, {1, 24, 9, 2}, {548, 297}, {549, 321}},
         // The available area of a second screen, right of the first and below a top panel.
-        CentringCase{"second_screen", {1920, 32, 1280, 992}, 245, 260, {4, 30, 4, 4}, {2433, 381}},
+        CentringCase{"second_screen", {1920, 32, 1280, 992}, 245, 260, {4, 30, 4, 4}, {2433, 381}, {2437, 411}},
         // A window larger than the area overhangs it evenly on both sides.
-        CentringCase{"larger_than_area", {0, 0, 800, 600}, 960, 600, {4, 30, 4, 4}, {-84, -17}}),
+        CentringCase{"larger_than_area", {0, 0, 800, 600}, 960, 600, {4, 30, 4, 4}, {-84, -17}, {-80, 13}}),
     [](const auto& info) { return std::string(info.param.name); });

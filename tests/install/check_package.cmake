@@ -44,6 +44,17 @@ endforeach()
 if(NOT Depends MATCHES "libqt6core6 \\(>= [0-9]")
   fail("Depends does not come from dpkg-shlibdeps: ${Depends}")
 endif()
+# Wayland's platform plugin is recommended, not required: XWayland runs the program without it.
+run(dpkg-deb --field ${packages} Recommends)
+string(STRIP "${output}" Recommends)
+string(REPLACE ", " ";" recommends "${Recommends}")
+list(FIND recommends qt6-wayland found)
+if(found EQUAL -1)
+  fail("Recommends lacks qt6-wayland: ${Recommends}")
+endif()
+if(Depends MATCHES "qt6-wayland")
+  fail("qt6-wayland is a dependency, not a recommendation: ${Depends}")
+endif()
 
 # Contents: the install set under /usr, and nothing else but folders.
 run(dpkg-deb --contents ${packages})
