@@ -564,14 +564,14 @@ void FieldReading::setGround(const QColor& ground)
     update();
 }
 
-// A thin dotted frame in black or white, whichever stands out on the field's ground; the ground
-// itself keeps its colour, so the resolution reads the same with the focus here.
+// A thin frame in black or white, whichever stands out on the field's ground; the ground itself
+// keeps its colour, so the resolution reads the same with the focus here.
 void FieldReading::paintEvent(QPaintEvent*)
 {
     if (!hasFocus())
         return;
     QPainter p(this);
-    p.setPen(QPen(QColor::fromRgb(velmora::blackOrWhite(ground_.rgb() & 0xFFFFFF)), 1, Qt::DotLine));
+    p.setPen(QPen(QColor::fromRgb(velmora::blackOrWhite(ground_.rgb() & 0xFFFFFF)), 1));
     p.drawRect(rect().adjusted(1, 1, -2, -2));
 }
 

@@ -85,7 +85,7 @@ void Label::applyInk()
     ::setTextColour(this, QPalette::WindowText, ink);
 }
 
-QColor Label::textColour() const { return ::textColour(this, QPalette::WindowText); }
+QColor Label::inkColour() const { return ::textColour(this, QPalette::WindowText); }
 
 void Label::mousePressEvent(QMouseEvent* event)
 {

@@ -41,8 +41,10 @@ public:
     // The colour the program gives the text, black unless set. On a ground the program paints
     // (see setGround) a colour that would not stand out is drawn in black or white instead.
     void setTextColour(const QColor& colour);
-    // The colour the text is drawn in.
-    QColor textColour() const;
+    QColor textColour() const { return colour_; }
+    // The colour the text is drawn in: the one above, or black or white where it would sink into
+    // the ground.
+    QColor inkColour() const;
     // The colour of the ground the label lies on, where the program paints it in a colour that can
     // change; none for a label on a picture.
     void setGround(const QColor& ground);

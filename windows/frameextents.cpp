@@ -24,7 +24,7 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 // The 32-bit values of a property, empty when it is not there or not of `type`.
@@ -41,7 +41,7 @@ std::vector<uint32_t> values(xcb_connection_t* connection, xcb_window_t window, 
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
 {
     const Reply<xcb_query_tree_reply_t> reply(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    return reply ? reply->root : XCB_WINDOW_NONE;
+    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // A window manager runs, says so on the root window the way the desktop standard asks, and takes

@@ -187,6 +187,7 @@ private slots:
         enter(p, "1", "-5", "6");
         QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
         QCOMPARE(p.find<Label>("raiz")->textColour(), QColor(Qt::black));
+        QCOMPARE(p.find<Label>("raiz")->inkColour(), QColor(Qt::white));  // black would sink into navy
         QVERIFY(!visible(p, "raiz"));
         QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
         p.find<QAction>("Copiarresultadofinal1")->trigger();
