@@ -13,12 +13,11 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "coretext.h"
 #include "resolution.h"
 #include "statusbar.h"
 
 namespace {
-
-QString qs(const char* text) { return QString::fromUtf8(text); }
 
 constexpr const char* kSurface = "surface";
 

@@ -13,6 +13,7 @@
 
 #include "accessibility.h"
 #include "coefficientfield.h"
+#include "coretext.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
@@ -32,8 +33,6 @@ using namespace velmora;
 namespace {
 
 constexpr int kViewWidth = 968;
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
@@ -300,7 +299,7 @@ void Tmain::Button5Click()
 
 void Tmain::ultimobotaoClick()
 {
-    applyResolution(finalStage(res_, separator_, &ResolutionView::measure));
+    applyStage(finalStage(res_, separator_, &ResolutionView::measure));
 }
 
 void Tmain::Button2Click()
