@@ -140,13 +140,6 @@ const QPixmap& Picture::pixmap() const
     return pixmap_;
 }
 
-void Picture::setPixmap(const QPixmap& pixmap)
-{
-    source_ = nullptr;
-    pixmap_ = pixmap;
-    update();
-}
-
 void Picture::paintEvent(QPaintEvent*)
 {
     const QPixmap& shown = pixmap();

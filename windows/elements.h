@@ -68,7 +68,6 @@ public:
     explicit Picture(QWidget* parent, const QPixmap& pixmap = {}, Fit fit = Fit::Unscaled);
     // The picture comes from `source` when it is first drawn or asked for.
     Picture(QWidget* parent, std::function<QPixmap()> source, Fit fit = Fit::Unscaled);
-    void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const;
 
 signals:
