@@ -112,8 +112,7 @@ private slots:
             p.windows->grafico->close();
         } else if (event == "modal start") {
             whenModalShown([&](QWidget* w) {
-                QTest::qWait(20);
-                ticksInModal = ticks.count;
+                ticksInModal = QTest::qWaitFor([&] { return ticks.count > 0; }, kSettleMs) ? ticks.count : 0;
                 w->close();
             });
             p.find<QAction>("RegrasObservaes1")->trigger();
