@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, builds and then starts Velmora (./build.sh run) or runs every test headless
-# (./build.sh test), or builds with clang, AddressSanitizer and UndefinedBehaviorSanitizer into
+# (./build.sh test), or builds with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-sanitize, runs every test there and fuzzes each harness of tests/fuzz for a few seconds
 # (./build.sh sanitize). Installs what is missing with apt on Debian and Ubuntu.
 set -euo pipefail
@@ -12,8 +12,8 @@ packages=(
   cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
   # the bundled faces
   fonts-comic-neue fonts-liberation2
-  # sanitizers and fuzzing
-  clang libclang-rt-14-dev
+  # sanitizers and fuzzing: the compiler and its runtime of one version, whatever clang is the default
+  clang-14 libclang-rt-14-dev
   # install rules and the package
   desktop-file-utils appstream dpkg-dev file
   # a real display, session bus and accessibility bus for the tests that need them
@@ -38,10 +38,17 @@ fi
 
 build=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
-if [ "$what" = sanitize ]; then
-  build=build-sanitize
-  options+=(-DCMAKE_CXX_COMPILER=clang++ -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON)
-fi
+case "$what" in
+  # The program alone: no tests, no measurement programs.
+  run) options+=(-DBUILD_TESTING=OFF) ;;
+  # Every test, and warnings fail the build.
+  test) options+=(-DBUILD_TESTING=ON -DVELMORA_WERROR=ON) ;;
+  sanitize)
+    build=build-sanitize
+    options+=(-DCMAKE_CXX_COMPILER=clang++-14 -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DBUILD_TESTING=ON
+              -DVELMORA_WERROR=ON)
+    ;;
+esac
 cmake -S . -B "$build" "${options[@]}"
 cmake --build "$build" --parallel "$(nproc)"
 

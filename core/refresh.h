@@ -40,7 +40,6 @@ public:
     // A tick has run; whether it changed anything.
     void ticked(bool changed) { due_ = changed; }
     void setHold(bool hold) { held_ = hold; }
-    bool held() const { return held_; }
     // Whether the ticks' timer should run.
     bool running() const { return due_ && !held_; }
 

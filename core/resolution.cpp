@@ -18,7 +18,7 @@ constexpr const char* kStepHint = "Passar para o próximo passo";
 constexpr const char* kStepText = "Próximo Passo  >>";
 
 const std::array<ElementInfo, kElementCount> kTable = {{
-    {El::re, "re", K::SolutionLabel, 564, 405, 559, 46, "", ""},
+    {El::re, "re", K::SolutionLabel, 564, 405, kSolutionWidth, 46, "", ""},
     {El::o8, "o8", K::SmallLabel, 703, 306, 0, 38, "", ""},
     {El::m6, "m6", K::LargeLabel, 378, 284, 0, 46, "2a", kFormulaHint},
     {El::a2, "a2", K::LargeLabel, 358, 374, 0, 46, "", ""},
@@ -83,12 +83,8 @@ const std::array<ElementInfo, kElementCount> kTable = {{
     {El::ultimobotao, "ultimobotao", K::StepButton, 437, 413, 113, 30, kStepText, kStepHint},
 }};
 
-bool isLabel(ElementKind kind)
-{
-    return kind == K::LargeLabel || kind == K::SmallLabel || kind == K::SolutionLabel;
-}
-
-// Labels size themselves to their text, except the solution set (kept at 559) and the empty `p`.
+// Labels size themselves to their text, except the solution set (kept at kSolutionWidth) and the
+// empty `p`.
 void setText(Resolution& s, El e, std::string text, const Measure& measure)
 {
     ElementState& st = s[e];
@@ -104,8 +100,8 @@ void show(Resolution& s, std::initializer_list<El> elements, bool visible = true
         s[e].visible = visible;
 }
 
-// The solution set keeps a width of 559, and grows to a longer text so that no root is cut.
-int solutionWidth(int textWidth) { return std::max(559, textWidth); }
+// The solution set keeps its width, and grows to a longer text so that no root is cut.
+int solutionWidth(int textWidth) { return std::max(kSolutionWidth, textWidth); }
 
 int right(const Resolution& s, El e) { return s[e].x + s[e].w; }
 
@@ -170,6 +166,15 @@ void showXPrimeBlock(Resolution& s)
 
 std::string decimalText(double value, char separator) { return generalFormat(value, separator); }
 
+// What `raiz` shows and the copy command copies for a negative Δ.
+constexpr const char* kNegativeRoot = "Raiz Negativa";
+
+void setCopyBuffer(Resolution& s, std::string text, bool negativeRoot = false)
+{
+    s.copyBuffer = std::move(text);
+    s.copyBufferNegativeRoot = negativeRoot;
+}
+
 const char* kM1 =
     "*Digite Números !\r\r*Caso tenha digitado b e/ou c com o valor de \"-\" digite \"-1\", isto é, não digite "
     "apenas o \"tracinho(-)\" !\r\r*Caso digitou alguma letra, digite um número, não digite caracteres !\r\r*A "
@@ -182,6 +187,11 @@ const char* kM2 =
 const std::array<ElementInfo, kElementCount>& elementTable() { return kTable; }
 
 const ElementInfo& info(El e) { return kTable[static_cast<std::size_t>(e)]; }
+
+bool isLabel(ElementKind kind)
+{
+    return kind == K::LargeLabel || kind == K::SmallLabel || kind == K::SolutionLabel;
+}
 
 int roundedHalf(int width)
 {
@@ -244,8 +254,8 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     s[El::raiz].colour = kBlack;
     show(s, {El::ct, El::Shape11, El::Shape12, El::Button5, El::delta1, El::delta2, El::delta3, El::delta4, El::eq1,
              El::eq2, El::eq3, El::eq4});
-    s.codigoResultado = 0;
-    s.copyBuffer = " ";
+    s.codigoResultado = Outcome::None;
+    setCopyBuffer(s, " ");
 
     s.valorA = *a;
     s.valorB = *b;
@@ -339,8 +349,9 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
         placeRootValue(s);
         show(s, {El::eq7, El::mais2, El::sraiz3, El::r}, false);
         s[El::Button5].enabled = false;
-        s.copyBuffer = "Raiz Negativa";
-        setText(s, El::raiz, "Raiz Negativa", measure);
+        setCopyBuffer(s, kNegativeRoot, true);
+        setText(s, El::raiz, kNegativeRoot, measure);
+        s.raizNegativeRoot = true;
         s.copyEnabled = true;
         s[El::raiz].colour = kRed;
         return out;
@@ -348,6 +359,7 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
 
     const double root = delta == 0 ? 0.0 : std::sqrt(static_cast<double>(delta));
     setText(s, El::raiz, " " + decimalText(root, separator), measure);
+    s.raizNegativeRoot = false;
     placeRootValue(s);
 
     if (!wholeNumber(s[El::raiz].text)) {
@@ -358,8 +370,8 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
                               "que a resolução seja correta !"};
         Resolution after = s;
         after.copyEnabled = true;
-        after.copyBuffer = after[El::raiz].text;
-        after.codigoResultado = 2;
+        setCopyBuffer(after, after[El::raiz].text);
+        after.codigoResultado = Outcome::IrrationalRoot;
         after[El::ultimobotao].enabled = false;
         after[El::Button5].enabled = false;
         after.fieldsEnabled = true;
@@ -402,15 +414,16 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     s[El::ss].x = s.keptRuleX + shift;
     s[El::sss].x = s[El::ss].x;
     s[El::ultimobotao].x = s.keptButtonX + shift;
-    s = finalStage(s, separator, measure);
+    s = finalStage(s, separator, measure).state;
     show(s, {El::ss, El::sss});
     s[El::ss].h += s[El::sss].h;
     return out;
 }
 
-Resolution finalStage(const Resolution& current, char separator, const Measure& measure)
+StageResult finalStage(const Resolution& current, char separator, const Measure& measure)
 {
-    Resolution s = current;
+    StageResult out{current, std::nullopt, std::nullopt, {}};
+    Resolution& s = out.state;
     showXPrimeBlock(s);
     const std::string& minusB = s[El::eq7].text;
     const std::string& root = s[El::r].text;
@@ -467,8 +480,8 @@ Resolution finalStage(const Resolution& current, char separator, const Measure& 
     s[El::re].x = s[El::ultimobotao].x + 140;
     s[El::re].w = solutionWidth(measure(K::SolutionLabel, s[El::re].text));
     s.copyEnabled = true;
-    s.codigoResultado = 5;
-    return s;
+    s.codigoResultado = Outcome::SolutionSet;
+    return out;
 }
 
 StageResult limpar(const Resolution& current)
@@ -476,7 +489,7 @@ StageResult limpar(const Resolution& current)
     StageResult out{current, std::nullopt, std::nullopt, {true, true, true}};
     Resolution& s = out.state;
     s.fieldsEnabled = true;
-    s.copyBuffer = "0";
+    setCopyBuffer(s, "0");
     s.copyEnabled = false;
     s[El::Button5].enabled = false;
     s[El::ultimobotao].enabled = false;
@@ -495,13 +508,13 @@ StageResult dropEquation(const Resolution& current)
 std::vector<std::string> copyFinalResult(Resolution& s)
 {
     std::vector<std::string> copied;
-    if (s.copyBuffer == "Raiz Negativa")
+    if (s.copyBufferNegativeRoot)
         copied.push_back(s.copyBuffer);
-    if (s.codigoResultado == 5) {
-        s.copyBuffer = s[El::re].text;
+    if (s.codigoResultado == Outcome::SolutionSet) {
+        setCopyBuffer(s, s[El::re].text);
         copied.push_back(s.copyBuffer);
     }
-    if (s.codigoResultado == 2)
+    if (s.codigoResultado == Outcome::IrrationalRoot)
         copied.push_back(s.copyBuffer);
     return copied;
 }
@@ -515,7 +528,7 @@ bool refreshColours(Resolution& s, std::uint32_t background)
     s[El::re].colour = background == kNavy ? kWhite : kNavy;
     if (background == kRed)
         s[El::raiz].colour = kBlack;
-    else if (s[El::raiz].text == "Raiz Negativa")
+    else if (s.raizNegativeRoot)
         s[El::raiz].colour = kRed;
     return s[El::re].w != reWidth || s[El::re].colour != reColour || s[El::raiz].colour != raizColour;
 }

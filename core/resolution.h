@@ -19,7 +19,7 @@ namespace velmora {
 enum class ElementKind {
     LargeLabel,      // Comic Sans MS 33 px, 46 high
     SmallLabel,      // Comic Sans MS 27 px, 38 high
-    SolutionLabel,   // large, italic, navy; its width is kept at 559
+    SolutionLabel,   // large, italic, navy; its width is kept at kSolutionWidth
     PictureDelta,
     PicturePlusMinus,
     PictureRoot,
@@ -28,6 +28,12 @@ enum class ElementKind {
     Rule,
     StepButton,
 };
+
+// The width the solution set `re` keeps, whatever its text.
+constexpr int kSolutionWidth = 559;
+
+// The labels: they size themselves to their text.
+bool isLabel(ElementKind kind);
 
 // In drawing order: later elements lie over earlier ones. The field's own hit area lies between
 // `re` and the rest; the two step buttons lie over everything.
@@ -71,11 +77,23 @@ using Measure = std::function<int(ElementKind, std::string_view)>;
 
 enum class DisplayMode { StepByStep, ShowAll };
 
+// What the current resolution leaves for "Copiar resultado final" (`codigoResultado`), numbered as the
+// program numbers it.
+enum class Outcome {
+    None = 0,            // nothing yet: a new resolution, or one that ended on a negative Δ
+    IrrationalRoot = 2,  // the copy buffer holds the root that is not whole
+    SolutionSet = 5,     // the solution set is shown
+};
+
 struct Resolution {
     std::array<ElementState, kElementCount> el;
     std::int32_t valorA = 0, valorB = 0, valorC = 0, valorDelta = 0, bQuadrado = 0, menos4ac = 0;
-    int codigoResultado = 0;  // 0 none yet, 2 irrational root, 5 solution set shown
+    Outcome codigoResultado = Outcome::None;
     std::string copyBuffer = " ";
+    // The copy buffer holds "Raiz Negativa", put there by a negative Δ, until it is set again.
+    bool copyBufferNegativeRoot = false;
+    // `raiz` reads "Raiz Negativa" (red on every background but red) until a stage writes it again.
+    bool raizNegativeRoot = false;
     bool copyEnabled = false;  // "Copiar resultado final"
     bool fieldsEnabled = true;
     // Where the last step-by-step resolution put `ss` and `ultimobotao` by its offsets alone. A
@@ -105,6 +123,10 @@ struct StageResult {
 
 Resolution initialResolution(const Measure& measure);
 
+// Each stage below, down to dropEquation, takes the current resolution and returns all it decides as a
+// StageResult: the new state, the message, if any, the state once the message has closed, and what
+// happens to the coefficient fields.
+
 // "Calcular !" with the three field texts; in show-all mode it runs the other stages too.
 //
 // Contract: only the coefficients a field can hold are taken. A text that is no whole number, and a
@@ -124,7 +146,7 @@ StageResult secondStage(const Resolution& current, const std::string& a, const s
 // Contract: reads -b, the root of Δ and 2a from the texts the second stage left in `eq7`, `r` and
 // `a3`. A text there that is no whole number, or one beyond 999 999 999 in magnitude, reads as 0; no
 // state, however it was built, makes the arithmetic overflow.
-Resolution finalStage(const Resolution& current, char separator, const Measure& measure);
+StageResult finalStage(const Resolution& current, char separator, const Measure& measure);
 
 // "Limpar / Nova Equação".
 StageResult limpar(const Resolution& current);

@@ -12,12 +12,11 @@
 #include <QPointer>
 
 #include "contrast.h"
+#include "coretext.h"
 #include "resolution.h"
 #include "statusbar.h"
 
 namespace {
-
-QString qs(const char* text) { return QString::fromUtf8(text); }
 
 constexpr const char* kSurface = "surface";
 

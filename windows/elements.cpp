@@ -162,14 +162,6 @@ const QPixmap& Picture::pixmap() const
     return pixmap_;
 }
 
-void Picture::setPixmap(const QPixmap& pixmap)
-{
-    source_ = nullptr;
-    pixmap_ = pixmap;
-    inked_ = QPixmap();
-    update();
-}
-
 void Picture::setInk(const QColor& ink)
 {
     if (ink == ink_)

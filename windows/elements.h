@@ -80,7 +80,6 @@ public:
     explicit Picture(QWidget* parent, const QPixmap& pixmap = {}, Fit fit = Fit::Unscaled);
     // The picture comes from `source` when it is first drawn or asked for.
     Picture(QWidget* parent, std::function<QPixmap()> source, Fit fit = Fit::Unscaled);
-    void setPixmap(const QPixmap& pixmap);
     const QPixmap& pixmap() const;
     // Draws the picture's strokes in `ink` instead of their own colour (black for the field's
     // drawn symbols); an invalid colour draws the picture as it is.

@@ -7,14 +7,9 @@
 #include <QLineEdit>
 
 #include "coefficientfield.h"
+#include "coretext.h"
 #include "elements.h"
 #include "unitMain.h"
-
-namespace {
-
-QString qs(const char* text) { return QString::fromUtf8(text); }
-
-}  // namespace
 
 QAction* Tmain::addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)())
 {

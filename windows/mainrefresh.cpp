@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "coefficientfield.h"
+#include "coretext.h"
 #include "elements.h"
 #include "refreshscheduler.h"
 #include "statusbar.h"
@@ -16,8 +17,6 @@
 using namespace velmora;
 
 namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // The locale's long time format, hours, minutes and seconds, without the time zone.
 QString longTimeFormat(const QLocale& locale)

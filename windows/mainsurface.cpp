@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "coefficientfield.h"
+#include "coretext.h"
 #include "elements.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -14,8 +15,6 @@
 namespace mainsurface {
 
 namespace {
-
-QString qs(const char* text) { return QString::fromUtf8(text); }
 
 // The kinds of element of the main window's areas, described as rows of a table.
 enum class Kind { Filled, Line, Picture, TransparentPicture, MirroredPicture, HitArea, Text, Link, HiddenText,

@@ -31,7 +31,6 @@ public:
 
     // Tests step ticks by hand: while held, the timer never runs.
     void setHold(bool hold);
-    bool held() const { return schedule_.held(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 
 #include "accessibility.h"
 #include "contrast.h"
+#include "coretext.h"
 #include "elements.h"
 #include "fonts.h"
 #include "pictures.h"
@@ -14,8 +15,6 @@ using namespace velmora;
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
 QFont resolutionFont(ElementKind kind)
 {
     switch (kind) {
@@ -23,11 +22,6 @@ QFont resolutionFont(ElementKind kind)
     case ElementKind::SolutionLabel: return fonts::comic(33, false, true);
     default: return fonts::comic(33);
     }
-}
-
-bool isLabel(ElementKind kind)
-{
-    return kind == ElementKind::LargeLabel || kind == ElementKind::SmallLabel || kind == ElementKind::SolutionLabel;
 }
 
 constexpr pictures::Look kTransparent = pictures::Look::Transparent;

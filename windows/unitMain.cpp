@@ -14,6 +14,7 @@
 #include "accessibility.h"
 #include "coefficientfield.h"
 #include "contentframe.h"
+#include "coretext.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
@@ -29,12 +30,6 @@
 #include "vertex.h"
 
 using namespace velmora;
-
-namespace {
-
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
 
 template <typename T> T* Tmain::element(const char* name) const
 {
@@ -324,7 +319,7 @@ void Tmain::Button5Click()
 
 void Tmain::ultimobotaoClick()
 {
-    applyResolution(finalStage(res_, separator_, &ResolutionView::measure));
+    applyStage(finalStage(res_, separator_, &ResolutionView::measure));
 }
 
 void Tmain::Button2Click()

@@ -11,7 +11,6 @@ class Tintro : public HelpWindow {
     Q_OBJECT
 public:
     explicit Tintro(Desktop& desktop);
-    QMenu* popupMenu() const { return popup_; }
     void FecharAplicao1Click();
 
 protected:

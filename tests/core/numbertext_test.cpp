@@ -51,8 +51,9 @@ TEST_P(DecimalNumber, ReadsOrFails)
     const auto& c = GetParam();
     const DecimalReading r = decimalNumber(c.text, c.separator);
     ASSERT_EQ(r.ok(), c.ok) << '"' << c.text << "\" with '" << c.separator << "'";
-    if (c.ok)
+    if (c.ok) {
         EXPECT_EQ(r.value, c.value) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DecimalNumber, testing::Values(

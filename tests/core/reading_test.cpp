@@ -28,7 +28,7 @@ Resolution afterStage(int stage, const char* a, const char* b, const char* c, ch
     if (stage >= 2)
         s = secondStage(s, a, b, DisplayMode::StepByStep, sep, kMeasure).final();
     if (stage >= 3 && s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
-        s = finalStage(s, sep, kMeasure);
+        s = finalStage(s, sep, kMeasure).final();
     return s;
 }
 

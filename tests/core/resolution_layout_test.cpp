@@ -161,7 +161,7 @@ Resolution solveStepByStep(Resolution s, const Equation& q)
     s = calcular(s, a, b, c, DisplayMode::StepByStep, ',', kMeasure).final();
     s = secondStage(s, a, b, DisplayMode::StepByStep, ',', kMeasure).final();
     if (s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
-        s = finalStage(s, ',', kMeasure);
+        s = finalStage(s, ',', kMeasure).final();
     return s;
 }
 

@@ -34,7 +34,7 @@ Resolution solveStepByStep(const char* a, const char* b, const char* c, char sep
     s = calcular(s, a, b, c, DisplayMode::StepByStep, sep, kMeasure).final();
     s = secondStage(s, a, b, DisplayMode::StepByStep, sep, kMeasure).final();
     if (s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
-        s = finalStage(s, sep, kMeasure);
+        s = finalStage(s, sep, kMeasure).final();
     return s;
 }
 
@@ -71,7 +71,7 @@ TEST_P(FirstStage, TextsAndPlacement)
     EXPECT_TRUE(s[El::Button5].visible && s[El::Button5].enabled);
     EXPECT_FALSE(s.fieldsEnabled);
     EXPECT_FALSE(s[El::raiz].visible);
-    EXPECT_EQ(s.codigoResultado, 0);
+    EXPECT_EQ(s.codigoResultado, Outcome::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FirstStage, testing::Values(
@@ -225,7 +225,7 @@ TEST(SecondStage, IrrationalShowsTheBoxBeforeTheFieldsAreEmptied)
     EXPECT_EQ(r.state[El::raiz].colour, kRed);
     ASSERT_TRUE(r.afterMessage);
     EXPECT_EQ(r.afterMessage->copyBuffer, " 2,82842712474619");
-    EXPECT_EQ(r.afterMessage->codigoResultado, 2);
+    EXPECT_EQ(r.afterMessage->codigoResultado, Outcome::IrrationalRoot);
 }
 
 // The second stage reads fields a and b again: a value no field holds reads as 0, exactly as a text
@@ -254,7 +254,7 @@ TEST(SecondStage, NegativeShowsNoBox)
     const StageResult r = secondStage(s, "1", "1", DisplayMode::StepByStep, ',', kMeasure);
     EXPECT_FALSE(r.message);
     EXPECT_EQ(r.state.copyBuffer, "Raiz Negativa");
-    EXPECT_EQ(r.state.codigoResultado, 0);
+    EXPECT_EQ(r.state.codigoResultado, Outcome::None);
     EXPECT_TRUE(r.actions.captionARed);
 }
 
@@ -292,7 +292,7 @@ TEST_P(FinalStage, TextsAndPlacement)
     const std::string re = t.re;
     EXPECT_EQ(s[El::re].text, sep == ',' ? re : "S = {" + local(t.x1) + (std::string(t.x1) == t.x2 ? "" : ", " + local(t.x2)) + "}");
     EXPECT_TRUE(s[El::re].visible);
-    EXPECT_EQ(s.codigoResultado, 5);
+    EXPECT_EQ(s.codigoResultado, Outcome::SolutionSet);
 
     EXPECT_EQ(s[El::o1].x, s[El::ss].x + 13);
     EXPECT_EQ(s[El::o2].x, s[El::o1].x + 79);
@@ -379,7 +379,7 @@ TEST(Limpar, KeepsTheDrawingAndDisablesTheSteps)
     EXPECT_TRUE(r.state[El::ultimobotao].visible);
     EXPECT_EQ(r.state[El::re].text, "S = {3, 2}");
     EXPECT_TRUE(r.actions.emptyFields && r.actions.focusA && r.actions.captionARed);
-    EXPECT_EQ(r.state.codigoResultado, 5);
+    EXPECT_EQ(r.state.codigoResultado, Outcome::SolutionSet);
 }
 
 TEST(CopyCommand, CopiesTheOutcomeOfTheCurrentResolution)
@@ -409,7 +409,7 @@ TEST(CopyCommand, CopiesNothingBeforeTheFinalStage)
     s = secondStage(s, "1", "-5", DisplayMode::StepByStep, ',', kMeasure).state;
     EXPECT_TRUE(s.copyEnabled);
     EXPECT_TRUE(copyFinalResult(s).empty());
-    s = finalStage(s, ',', kMeasure);
+    s = finalStage(s, ',', kMeasure).final();
     EXPECT_EQ(copyFinalResult(s), std::vector<std::string>{"S = {3, 2}"});
 }
 
@@ -426,6 +426,7 @@ TEST_P(Colours, FollowTheBackground)
     const auto& c = GetParam();
     Resolution s = initialResolution(kMeasure);
     s[El::raiz].text = c.raizText;
+    s.raizNegativeRoot = s[El::raiz].text == "Raiz Negativa";
     s[El::raiz].colour = c.raizBefore;
     s[El::re].w = 100;
     refreshColours(s, c.background);
@@ -438,3 +439,24 @@ INSTANTIATE_TEST_SUITE_P(Table, Colours, testing::Values(
     ColourCase{kWhite, "Raiz Negativa", kBlack, kRed, kNavy}, ColourCase{kNavy, "Raiz Negativa", kBlack, kRed, kWhite},
     ColourCase{kRed, "Raiz Negativa", kRed, kBlack, kNavy}, ColourCase{kWhite, " 3", kBlack, kBlack, kNavy},
     ColourCase{kWhite, " 2,8", kRed, kRed, kNavy}, ColourCase{0x00FF00, " 2,8", kBlack, kBlack, kNavy}));
+
+// "Raiz Negativa" stays on the field after "Limpar / Nova Equação" and under the next "Calcular !",
+// and turns red again once the background is no longer red; a whole root written over it does not.
+TEST(NegativeRoot, KeepsItsRedUntilARootIsWrittenOverIt)
+{
+    Resolution s = solveStepByStep("1", "1", "1", ',');
+    s = limpar(s).final();
+    refreshColours(s, kRed);
+    EXPECT_EQ(s[El::raiz].colour, kBlack);
+    refreshColours(s, kWhite);
+    EXPECT_EQ(s[El::raiz].colour, kRed);
+    EXPECT_TRUE(copyFinalResult(s).empty());
+
+    s = calcular(s, "1", "-5", "6", DisplayMode::StepByStep, ',', kMeasure).final();
+    refreshColours(s, kWhite);
+    EXPECT_EQ(s[El::raiz].colour, kRed);
+    s = secondStage(s, "1", "-5", DisplayMode::StepByStep, ',', kMeasure).final();
+    EXPECT_EQ(s[El::raiz].colour, kBlack);
+    refreshColours(s, kWhite);
+    EXPECT_EQ(s[El::raiz].colour, kBlack);
+}

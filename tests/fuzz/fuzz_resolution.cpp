@@ -20,6 +20,7 @@ namespace {
 using velmora::El;
 using velmora::ElementKind;
 using velmora::MessageKind;
+using velmora::Outcome;
 using velmora::Resolution;
 using velmora::StageResult;
 
@@ -100,7 +101,8 @@ void checkSecondStage(const StageResult& r, const Equation& e, char separator)
         const long double shown = valueOf(s[El::raiz].text, separator);
         FUZZ_REQUIRE(shown == *fuzz::rounded15(std::sqrt(static_cast<double>(e.delta))), "%s",
                      s[El::raiz].text.c_str());
-        FUZZ_REQUIRE(r.afterMessage && r.afterMessage->codigoResultado == 2 && r.afterMessage->fieldsEnabled);
+        FUZZ_REQUIRE(r.afterMessage && r.afterMessage->codigoResultado == Outcome::IrrationalRoot &&
+                     r.afterMessage->fieldsEnabled);
         FUZZ_REQUIRE(r.afterMessage->copyBuffer == s[El::raiz].text);
         return;
     }
@@ -120,7 +122,7 @@ void checkFinalStage(const Resolution& s, const Equation& e, char separator)
     const std::string& t1 = s[El::x1].text;
     const std::string& t2 = s[El::x2].text;
     FUZZ_REQUIRE(s[El::re].text == (t1 == t2 ? "S = {" + t1 + "}" : "S = {" + t1 + ", " + t2 + "}"));
-    FUZZ_REQUIRE(s.codigoResultado == 5 && s.copyEnabled);
+    FUZZ_REQUIRE(s.codigoResultado == Outcome::SolutionSet && s.copyEnabled);
 }
 
 // Labels and bars only: a picture's box is wider than its strokes, and the pictures of a row stand
@@ -231,7 +233,7 @@ struct Window {
         checkFirstStage(r.state, *equation);
         if (mode == velmora::DisplayMode::ShowAll) {
             checkSecondStage(r, *equation, separator);
-            if (r.state.codigoResultado == 5)
+            if (r.state.codigoResultado == Outcome::SolutionSet)
                 checkFinalStage(r.state, *equation, separator);
         } else {
             FUZZ_REQUIRE(!r.message && !r.state.fieldsEnabled);
@@ -247,7 +249,7 @@ struct Window {
         FUZZ_REQUIRE(equation && !s.fieldsEnabled);
         const StageResult r = velmora::secondStage(s, fields[0], fields[1], mode, separator, kMeasure);
         checkSecondStage(r, *equation, separator);
-        if (mode == velmora::DisplayMode::ShowAll && r.state.codigoResultado == 5)
+        if (mode == velmora::DisplayMode::ShowAll && r.state.codigoResultado == Outcome::SolutionSet)
             checkFinalStage(r.state, *equation, separator);
         apply(r);
     }
@@ -257,7 +259,7 @@ struct Window {
         if (!s[El::ultimobotao].visible || !s[El::ultimobotao].enabled)
             return;
         FUZZ_REQUIRE(equation);
-        s = velmora::finalStage(s, separator, kMeasure);
+        s = velmora::finalStage(s, separator, kMeasure).final();
         checkFinalStage(s, *equation, separator);
     }
 };

@@ -2,10 +2,14 @@
 // window set with the main window up.
 #pragma once
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QColor>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -135,6 +139,35 @@ inline void typeKeys(QWidget* window, const QString& text)
 {
     for (const QChar c : text)
         QTest::keyClick(window->window()->windowHandle(), c.toLatin1());
+}
+
+// Opens the popup menu of `widget` with a right click (at `pos`, the centre unless told) and chooses
+// the entry named `action` with a click into the menu.
+inline void chooseFromPopup(QWidget* widget, const char* action, QPoint pos = {})
+{
+    click(widget, Qt::RightButton, pos);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String(action))
+            entry = a;
+    QVERIFY2(entry, action);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// Opens the drop-down list with a click and clicks its entry `index`.
+inline void chooseInList(QComboBox* list, int index)
+{
+    click(list);
+    QAbstractItemView* view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QRect entry = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->window()->windowHandle(), Qt::LeftButton, {},
+                      view->viewport()->mapTo(view->window(), entry.center()));
+    QTRY_VERIFY(!view->isVisible());
 }
 
 // The program as a user finds it: the introduction closed, the main window up and active.

@@ -14,33 +14,35 @@ class EntryTest : public QObject {
 
     QLineEdit* field(Program& p, int i) { return p.find<QLineEdit>(i == 0 ? "e1" : i == 1 ? "e2" : "e3"); }
 
-    // Types a key sequence: "<home>", "<end>", "<left>", "<del>", "<bs>" or characters.
+    // Clicks into the field and types a key sequence from the end of its text: "<home>", "<end>",
+    // "<left>", "<del>", "<bs>" or characters.
     void type(QLineEdit* f, const QString& keys)
     {
-        f->setFocus();
+        click(f);
+        key(f, Qt::Key_End);
         QString rest = keys;
         while (!rest.isEmpty()) {
             if (rest.startsWith("<home>")) {
-                QTest::keyClick(f, Qt::Key_Home);
+                key(f, Qt::Key_Home);
                 rest.remove(0, 6);
             } else if (rest.startsWith("<end>")) {
-                QTest::keyClick(f, Qt::Key_End);
+                key(f, Qt::Key_End);
                 rest.remove(0, 5);
             } else if (rest.startsWith("<left>")) {
-                QTest::keyClick(f, Qt::Key_Left);
+                key(f, Qt::Key_Left);
                 rest.remove(0, 6);
             } else if (rest.startsWith("<sel1>")) {  // select the first character
-                QTest::keyClick(f, Qt::Key_Home);
-                QTest::keyClick(f, Qt::Key_Right, Qt::ShiftModifier);
+                key(f, Qt::Key_Home);
+                key(f, Qt::Key_Right, Qt::ShiftModifier);
                 rest.remove(0, 6);
             } else if (rest.startsWith("<del>")) {
-                QTest::keyClick(f, Qt::Key_Delete);
+                key(f, Qt::Key_Delete);
                 rest.remove(0, 5);
             } else if (rest.startsWith("<bs>")) {
-                QTest::keyClick(f, Qt::Key_Backspace);
+                key(f, Qt::Key_Backspace);
                 rest.remove(0, 4);
             } else {
-                QTest::keyClick(f, rest.at(0).toLatin1());
+                typeKeys(f, rest.left(1));
                 rest.remove(0, 1);
             }
         }
@@ -87,10 +89,10 @@ private slots:
         p.desktop.clipboard = QStringLiteral("77");
         QLineEdit* b = field(p, 1);
         type(b, "12");
-        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(b, Qt::Key_X, Qt::ControlModifier);
-        QTest::keyClick(b, Qt::Key_Z, Qt::ControlModifier);
+        key(b, Qt::Key_V, Qt::ControlModifier);
+        key(b, Qt::Key_A, Qt::ControlModifier);
+        key(b, Qt::Key_X, Qt::ControlModifier);
+        key(b, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(b->text(), QStringLiteral("12"));
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("77")));
     }
@@ -101,27 +103,27 @@ private slots:
         p.start();
         QLineEdit* c = field(p, 2);
         p.desktop.clipboard = QStringLiteral("123456");
-        p.find<QAction>("MenuItem6")->trigger();  // "Colar" of c
+        chooseFromPopup(c, "MenuItem6");  // "Colar" of c
         QCOMPARE(c->text(), QStringLiteral("1234"));
         p.desktop.clipboard = QStringLiteral("abc");
-        p.find<QAction>("MenuItem3")->trigger();  // "Colar" of b
+        chooseFromPopup(field(p, 1), "MenuItem3");  // "Colar" of b
         QCOMPARE(field(p, 1)->text(), QStringLiteral("abc"));
 
-        p.find<QAction>("MenuItem4")->trigger();  // "Excluir" of c
+        chooseFromPopup(c, "MenuItem4");  // "Excluir" of c
         QCOMPARE(c->text(), QString());
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("abc")));
 
         const int writes = p.desktop.clipboardWrites;
-        p.find<QAction>("MenuItem5")->trigger();  // "Copiar" of an empty c
+        chooseFromPopup(c, "MenuItem5");  // "Copiar" of an empty c
         QCOMPARE(p.desktop.clipboardWrites, writes);
 
         type(c, "-7");
-        p.find<QAction>("Cortar3")->trigger();
+        chooseFromPopup(c, "Cortar3");
         QCOMPARE(c->text(), QString());
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("-7")));
 
         type(field(p, 0), "25");
-        p.find<QAction>("Copiar1")->trigger();
+        chooseFromPopup(field(p, 0), "Copiar1");
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("25")));
         QCOMPARE(field(p, 0)->selectedText(), QStringLiteral("25"));
     }
@@ -131,11 +133,11 @@ private slots:
         Program p;
         p.start();
         type(field(p, 0), "1");
-        QTest::keyClick(field(p, 0), Qt::Key_Return);
+        key(field(p, 0), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), field(p, 1));
-        QTest::keyClick(field(p, 1), Qt::Key_Return);
+        key(field(p, 1), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), field(p, 2));
-        QTest::keyClick(field(p, 2), Qt::Key_Return);
+        key(field(p, 2), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), field(p, 2));
         QVERIFY(p.desktop.messages.isEmpty());
     }
@@ -147,13 +149,13 @@ private slots:
         Program p;
         p.start();
         p.holdTimer();
-        p.main()->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(1);
+        chooseInList(p.find<QComboBox>("ComboBox1"), 1);
         type(field(p, 0), "1");
         type(field(p, 1), "-5");
         type(field(p, 2), "6");
         p.ticks(1);
-        field(p, 1)->setFocus();
-        QTest::keyClick(field(p, 1), Qt::Key_Return);
+        click(field(p, 1));
+        key(field(p, 1), Qt::Key_Return);
         QCOMPARE(p.find<QWidget>("Shape11")->height(), 161 + 141);
         QCOMPARE(p.find<Label>("re")->text(), QStringLiteral("S = {3, 2}"));
     }
@@ -167,8 +169,11 @@ private slots:
         type(field(p, 1), "2");
         type(field(p, 2), "1");
         p.ticks(1);
-        p.find<QPushButton>("Button4")->setFocus();
-        QTest::keyClick(p.find<QPushButton>("Button4"), Qt::Key_Return);
+        auto* colour = p.find<QPushButton>("Button4");
+        for (int i = 0; i < 20 && QApplication::focusWidget() != colour; ++i)
+            key(p.main(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), colour);
+        key(p.main(), Qt::Key_Return);
         QCOMPARE(p.desktop.dialogInitialColours.size(), 1);
         QVERIFY(!p.find<QWidget>("eq4")->isVisible());
     }
@@ -182,16 +187,16 @@ private slots:
         type(field(p, 1), "-4");
         type(field(p, 2), "4");
         p.ticks(1);
-        QTest::keyClick(field(p, 2), Qt::Key_C, Qt::AltModifier);  // the button animates its click
+        key(field(p, 2), Qt::Key_C, Qt::AltModifier);  // the button animates its click
         QTRY_COMPARE(p.find<Label>("eq4")->text(), QStringLiteral("= 0"));
         QVERIFY(!field(p, 0)->isEnabled());
-        QTest::keyClick(p.main(), Qt::Key_Escape);
+        key(p.main(), Qt::Key_Escape);
         QVERIFY(field(p, 0)->isEnabled());
         QCOMPARE(field(p, 0)->text(), QString());
         QCOMPARE(field(p, 2)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), field(p, 0));
         type(field(p, 1), "3");
-        QTest::keyClick(field(p, 1), Qt::Key_Escape);
+        key(field(p, 1), Qt::Key_Escape);
         QCOMPARE(field(p, 1)->text(), QString());
     }
 
@@ -201,14 +206,14 @@ private slots:
         p.start();
         auto colour = [&p](const char* name) { return p.find<Label>(name)->textColour(); };
         QCOMPARE(colour("l1"), QColor(Qt::red));
-        QTest::mouseClick(p.find<Label>("l3"), Qt::LeftButton);
+        click(p.find<Label>("l3"));
         QCOMPARE(colour("l1"), QColor(Qt::black));
         QCOMPARE(colour("l3"), QColor(Qt::red));
         QCOMPARE(QApplication::focusWidget(), field(p, 0));
-        QTest::keyClick(field(p, 0), Qt::Key_X);  // refused, but the key still highlights
+        key(field(p, 0), Qt::Key_X);  // refused, but the key still highlights
         QCOMPARE(colour("l1"), QColor(Qt::red));
         QCOMPARE(colour("l3"), QColor(Qt::red));
-        QTest::keyClick(field(p, 0), Qt::Key_Tab);
+        key(field(p, 0), Qt::Key_Tab);
         QCOMPARE(colour("l1"), QColor(Qt::black));
         QCOMPARE(colour("l2"), QColor(Qt::red));
     }
@@ -277,7 +282,7 @@ private slots:
         p.ticks(1);
         QVERIFY(vertexMenu->isEnabled());
 
-        p.find<QAction>("MenuItem1")->trigger();  // "Excluir" of b
+        chooseFromPopup(field(p, 1), "MenuItem1");  // "Excluir" of b
         p.ticks(1);
         QVERIFY(!calcular->isEnabled());
         QVERIFY(bc->isEnabled());
@@ -291,7 +296,7 @@ private slots:
         p.start();
         p.holdTimer();
         p.desktop.clipboard = QStringLiteral("abc");
-        p.find<QAction>("Colar1")->trigger();
+        chooseFromPopup(field(p, 0), "Colar1");
         type(field(p, 1), "1");
         type(field(p, 2), "1");
         p.ticks(1);
@@ -322,12 +327,13 @@ private slots:
         type(field(p, 0), "3");
         QString titleSeen;
         whenModalShown([&](QWidget* w) {
+            // No input reaches the main window under a modal one: the field's text is set directly.
             field(p, 1)->setText(QStringLiteral("7"));
-            QTest::qWait(30);
+            QTRY_COMPARE(p.main()->windowTitle(), QStringLiteral("Velmora   -   [3x²  +  7x  +  c = 0]"));
             titleSeen = p.main()->windowTitle();
             w->close();
         });
-        p.main()->RegrasObservaes1Click();
+        p.find<QAction>("RegrasObservaes1")->trigger();
         QCOMPARE(titleSeen, QStringLiteral("Velmora   -   [3x²  +  7x  +  c = 0]"));
     }
 };

@@ -22,16 +22,6 @@ struct TickCounter {
     int count = 0;
 };
 
-void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::keyClick(window->windowHandle(), key, modifiers);
-}
-
-void click(QWidget* window, QWidget* widget)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, widget->rect().center()));
-}
-
 }  // namespace
 
 class RefreshTest : public QObject {
@@ -43,13 +33,11 @@ class RefreshTest : public QObject {
     void atRest(Program& p, const QString& a = {}, const QString& b = {}, const QString& c = {})
     {
         p.start();
-        const QString texts[] = {a, b, c};
-        for (int i = 0; i < 3; ++i) {
-            p.find<QLineEdit>(i == 0 ? "e1" : i == 1 ? "e2" : "e3")->setFocus();
-            for (QChar ch : texts[i])
-                QTest::keyClick(p.main()->windowHandle(), ch.toLatin1());
-        }
-        p.find<QLineEdit>("e1")->setFocus();
+        const std::pair<const char*, QString> fields[] = {{"e1", a}, {"e2", b}, {"e3", c}};
+        for (const auto& [field, text] : fields)
+            if (!text.isEmpty())
+                p.type(field, text);
+        click(p.find<QWidget>("e1"));
         QTRY_VERIFY_WITH_TIMEOUT(!p.main()->Timer1()->isActive(), kSettleMs);
     }
 
@@ -95,7 +83,7 @@ private slots:
         atRest(p, filled ? "1" : "", filled ? "1" : "", filled ? "1" : "");
         QVERIFY(!QTest::currentTestFailed());
         if (event == "raiz") {
-            click(p.main(), p.find<QPushButton>("Button1"));  // Δ = -3: the next step shows "Raiz Negativa"
+            click(p.find<QPushButton>("Button1"));  // Δ = -3: the next step shows "Raiz Negativa"
             QTRY_VERIFY_WITH_TIMEOUT(!p.main()->Timer1()->isActive(), kSettleMs);
         }
         if (event == "closed") {
@@ -107,34 +95,34 @@ private slots:
         int ticksInModal = -1;
 
         if (event == "typed") {
-            press(p.main(), Qt::Key_5);
+            key(p.main(), Qt::Key_5);
         } else if (event == "command") {
-            p.find<QAction>("MenuItem1")->trigger();  // "Excluir" of b
+            chooseFromPopup(p.find<QWidget>("e2"), "MenuItem1");  // "Excluir" of b
         } else if (event == "enabled") {
+            // The program's own change of an enabled state, which no input makes here.
             p.find<QWidget>("e3")->setEnabled(false);
         } else if (event == "colour") {
             p.desktop.nextColour = QColor(0, 0, 128);
-            click(p.main(), p.find<QPushButton>("Button4"));
+            click(p.find<QPushButton>("Button4"));
         } else if (event == "raiz") {
-            click(p.main(), p.find<QPushButton>("Button5"));
+            click(p.find<QPushButton>("Button5"));
         } else if (event == "shown") {
-            p.windows->grafico->show();
+            p.windows->grafico->show();  // the showing itself is the event here, whatever shows it
         } else if (event == "closed") {
             p.windows->grafico->close();
         } else if (event == "modal start") {
             whenModalShown([&](QWidget* w) {
-                QTest::qWait(20);
-                ticksInModal = ticks.count;
+                ticksInModal = QTest::qWaitFor([&] { return ticks.count > 0; }, kSettleMs) ? ticks.count : 0;
                 w->close();
             });
-            p.main()->RegrasObservaes1Click();
+            p.find<QAction>("RegrasObservaes1")->trigger();
         } else if (event == "modal end") {
             whenModalShown([&](QWidget* w) {
                 QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), kSettleMs);
                 ticksInModal = ticks.count;
                 w->close();
             });
-            p.main()->RegrasObservaes1Click();
+            p.find<QAction>("RegrasObservaes1")->trigger();
         }
 
         if (event == "modal start")
@@ -183,7 +171,7 @@ private slots:
         QVERIFY(!QTest::currentTestFailed());
         p.holdTimer();
         TickCounter ticks(p.main()->Timer1());
-        press(p.main(), Qt::Key_2);
+        key(p.main(), Qt::Key_2);
         QTest::qWait(50);
         QCOMPARE(ticks.count, 0);
         QVERIFY(!p.main()->Timer1()->isActive());
@@ -233,7 +221,7 @@ private slots:
                 watchTwoTurns();
                 w->close();
             });
-            p.main()->Button7Click();
+            click(p.find<QWidget>("Button7"));
         } else {
             watchTwoTurns();
         }

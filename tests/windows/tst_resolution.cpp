@@ -19,17 +19,20 @@ class ResolutionTest : public QObject {
 
     void enter(Program& p, const QString& a, const QString& b, const QString& c)
     {
-        for (auto [name, text] : {std::pair{"e1", a}, std::pair{"e2", b}, std::pair{"e3", c}}) {
-            auto* f = p.find<QLineEdit>(name);
-            f->setFocus();
-            QTest::keyClicks(f, text);
-        }
+        p.typeEquation(a, b, c);
         p.ticks(1);
     }
     QString text(Program& p, const char* name) { return p.find<Label>(name)->text(); }
     bool visible(Program& p, const char* name) { return p.find<QWidget>(name)->isVisible(); }
     QPushButton* button(Program& p, const char* name) { return p.find<QPushButton>(name); }
-    void showAll(Program& p, bool on) { p.find<QComboBox>("ComboBox1")->setCurrentIndex(on ? 1 : 0); }
+    void showAll(Program& p) { chooseInList(p.find<QComboBox>("ComboBox1"), 1); }
+    // "Copiar resultado final", from the popup menu of the resolution field.
+    void copyResult(Program& p) { chooseFromPopup(p.find<QWidget>("Image1"), "Copiarresultadofinal1", QPoint(4, 4)); }
+    void chooseBackground(Program& p, const QColor& colour)
+    {
+        p.desktop.nextColour = colour;
+        click(button(p, "Button4"));
+    }
 
 private slots:
     void initTestCase() { prepareApplication(); }
@@ -48,7 +51,7 @@ private slots:
         p.start();
         p.holdTimer();
         enter(p, "1", "-5", "6");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
+        click(button(p, "Button1"));
         QCOMPARE(text(p, "eq1"), QStringLiteral("= b² - 4ac"));
         QCOMPARE(text(p, "eq2"), QStringLiteral("= (-5)² - 4.1.6"));
         QCOMPARE(text(p, "eq3"), QStringLiteral("= 25 - 24"));
@@ -62,7 +65,7 @@ private slots:
         QCOMPARE(button(p, "Button5")->x(), p.find<QWidget>("Shape11")->x() - 56);
         QCOMPARE(eq2->width(), eq2->fontMetrics().horizontalAdvance(eq2->text()));
 
-        QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
+        click(button(p, "Button5"));
         QCOMPARE(text(p, "eq5"), QStringLiteral("-(-5)"));
         QCOMPARE(text(p, "eq6"), QStringLiteral("1"));
         QCOMPARE(text(p, "a2"), QStringLiteral("2.1"));
@@ -74,7 +77,7 @@ private slots:
         QVERIFY(visible(p, "ultimobotao") && visible(p, "ss") && visible(p, "p"));
         QVERIFY(!visible(p, "o1") && !visible(p, "re"));
 
-        QTest::mouseClick(button(p, "ultimobotao"), Qt::LeftButton);
+        click(button(p, "ultimobotao"));
         QCOMPARE(text(p, "o1"), QStringLiteral("X' = "));
         QCOMPARE(text(p, "o2"), QStringLiteral("5 +  1"));
         QCOMPARE(text(p, "o6"), QStringLiteral("6"));
@@ -89,9 +92,8 @@ private slots:
         p.ticks(1);
         QCOMPARE(p.find<Label>("re")->textColour(), QColor(0, 0, 128));
 
-        QAction* copy = p.find<QAction>("Copiarresultadofinal1");
-        QVERIFY(copy->isEnabled());
-        copy->trigger();
+        QVERIFY(p.find<QAction>("Copiarresultadofinal1")->isEnabled());
+        copyResult(p);
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("S = {3, 2}")));
         QVERIFY(p.desktop.messages.isEmpty());
     }
@@ -111,9 +113,9 @@ private slots:
         Program p(locale);
         p.start();
         p.holdTimer();
-        showAll(p, true);
+        showAll(p);
         enter(p, "2", "3", "-2");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
+        click(button(p, "Button1"));
         QCOMPARE(text(p, "re"), re);
         QVERIFY(!visible(p, "Button5") && !visible(p, "ultimobotao"));
         QCOMPARE(p.find<QWidget>("Shape11")->height(), 161 + 141);
@@ -139,8 +141,8 @@ private slots:
         enter(p, "1", "2", "-1");
         bool fieldsHeldTextUnderTheBox = false;
         p.desktop.onMessage = [&] { fieldsHeldTextUnderTheBox = p.find<QLineEdit>("e2")->text() == "2"; };
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
-        QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
+        click(button(p, "Button1"));
+        click(button(p, "Button5"));
         QCOMPARE(p.desktop.messages.size(), 1);
         QCOMPARE(p.desktop.messages[0].kind, velmora::MessageKind::Information);
         QVERIFY(p.desktop.messages[0].text.startsWith("*A Raíz de 8 é irracional !\r\r"));
@@ -152,7 +154,7 @@ private slots:
         QCOMPARE(p.find<QLineEdit>("e1")->text(), QString());
         QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e1"));
         QVERIFY(!button(p, "Button5")->isEnabled());
-        p.find<QAction>("Copiarresultadofinal1")->trigger();
+        copyResult(p);
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(root));
     }
 
@@ -162,40 +164,38 @@ private slots:
         p.start();
         p.holdTimer();
         enter(p, "1", "1", "1");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
-        QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
+        click(button(p, "Button1"));
+        click(button(p, "Button5"));
         QVERIFY(p.desktop.messages.isEmpty());
         QCOMPARE(text(p, "raiz"), QStringLiteral("Raiz Negativa"));
         QCOMPARE(p.find<Label>("raiz")->textColour(), QColor(Qt::red));
         QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::red));
         QVERIFY(p.find<QLineEdit>("e1")->isEnabled());
-        p.find<QAction>("Copiarresultadofinal1")->trigger();
+        copyResult(p);
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("Raiz Negativa")));
 
         // A red background turns it black; another colour brings the red back at the next tick.
-        p.desktop.nextColour = QColor(Qt::red);
-        p.main()->Button4Click();
+        chooseBackground(p, QColor(Qt::red));
         p.ticks(1);
         QCOMPARE(p.find<Label>("raiz")->textColour(), QColor(Qt::black));
-        p.desktop.nextColour = QColor(0, 0, 128);
-        p.main()->Button4Click();
+        chooseBackground(p, QColor(0, 0, 128));
         p.ticks(1);
         QCOMPARE(p.find<Label>("raiz")->textColour(), QColor(Qt::red));
 
         // The next equation, typed without "Limpar": nothing stale is copied before its end.
         p.desktop.clipboard = QStringLiteral("mine");
         enter(p, "1", "-5", "6");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
+        click(button(p, "Button1"));
         QCOMPARE(p.find<Label>("raiz")->textColour(), QColor(Qt::black));
         QCOMPARE(p.find<Label>("raiz")->inkColour(), QColor(Qt::white));  // black would sink into navy
         QVERIFY(!visible(p, "raiz"));
-        QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
-        p.find<QAction>("Copiarresultadofinal1")->trigger();
+        click(button(p, "Button5"));
+        copyResult(p);
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("mine")));
-        QTest::mouseClick(button(p, "ultimobotao"), Qt::LeftButton);
+        click(button(p, "ultimobotao"));
         p.ticks(1);
         QCOMPARE(p.find<Label>("re")->textColour(), QColor(Qt::white));  // on navy
-        p.find<QAction>("Copiarresultadofinal1")->trigger();
+        copyResult(p);
         QCOMPARE(p.desktop.clipboard, std::optional<QString>(QStringLiteral("S = {3, 2}")));
     }
 
@@ -205,8 +205,8 @@ private slots:
         p.start();
         p.holdTimer();
         enter(p, "1", "-", "6");
-        p.find<QLineEdit>("e3")->setFocus();
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
+        click(p.find<QWidget>("e3"));
+        click(button(p, "Button1"));
         QCOMPARE(p.desktop.messages.size(), 1);
         QCOMPARE(p.desktop.messages[0].kind, velmora::MessageKind::Error);
         QVERIFY(p.desktop.messages[0].text.contains("não digite apenas o \"tracinho(-)\" !"));
@@ -214,10 +214,14 @@ private slots:
         QVERIFY(p.find<QLineEdit>("e1")->isEnabled());
         QVERIFY(!visible(p, "eq1"));
 
-        p.find<QLineEdit>("e2")->setText(QStringLiteral("1"));
+        click(p.find<QWidget>("e2"));
+        key(p.main(), Qt::Key_End);
+        key(p.main(), Qt::Key_Backspace);
+        typeKeys(p.main(), QStringLiteral("1"));
+        QCOMPARE(p.find<QLineEdit>("e2")->text(), QStringLiteral("1"));
         p.desktop.clipboard = QStringLiteral("0");
-        p.find<QAction>("Colar1")->trigger();
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
+        chooseFromPopup(p.find<QWidget>("e1"), "Colar1");
+        click(button(p, "Button1"));
         QCOMPARE(p.desktop.messages.size(), 2);
         QCOMPARE(p.desktop.messages[1].kind, velmora::MessageKind::Plain);
         QCOMPARE(p.desktop.messages[1].text,
@@ -232,9 +236,9 @@ private slots:
         p.start();
         p.holdTimer();
         enter(p, "1", "0", "-9");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
-        showAll(p, true);
-        QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
+        click(button(p, "Button1"));
+        showAll(p);
+        click(button(p, "Button5"));
         QVERIFY(!visible(p, "Button5") && !visible(p, "ultimobotao"));
         QCOMPARE(text(p, "re"), QStringLiteral("S = {3, -3}"));
     }
@@ -245,9 +249,9 @@ private slots:
         p.start();
         p.holdTimer();
         enter(p, "1", "-4", "4");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
-        QTest::mouseClick(button(p, "Button5"), Qt::LeftButton);
-        QTest::mouseClick(button(p, "Button2"), Qt::LeftButton);
+        click(button(p, "Button1"));
+        click(button(p, "Button5"));
+        click(button(p, "Button2"));
         QVERIFY(visible(p, "ultimobotao") && !button(p, "ultimobotao")->isEnabled());
         QVERIFY(visible(p, "Button5") && !button(p, "Button5")->isEnabled());
         QCOMPARE(text(p, "raiz"), QStringLiteral(" 0"));  // the drawing stays
@@ -264,10 +268,9 @@ private slots:
         Program p;
         p.start();
         p.holdTimer();
-        p.desktop.nextColour = QColor(Qt::red);
-        p.main()->Button4Click();
+        chooseBackground(p, QColor(Qt::red));
         enter(p, "1", "-5", "6");
-        QTest::mouseClick(button(p, "Button1"), Qt::LeftButton);
+        click(button(p, "Button1"));
         // As drawn on the field: the picture over the ground it lies on.
         const QImage shot = p.find<QWidget>("surface")->grab(p.find<QWidget>("delta1")->geometry()).toImage();
         int red = 0, black = 0, other = 0;

@@ -108,12 +108,13 @@ private slots:
         QFETCH(QString, way);
         Program p;
         whenModalShown([way](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
             if (way == "button")
-                QTest::mouseClick(w->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+                click(w->findChild<QWidget*>("Button1"));
             else if (way == "popup")
-                w->findChild<QAction*>("FecharIntroduo1")->trigger();
+                chooseFromPopup(w->findChild<QWidget*>("Label1"), "FecharIntroduo1");
             else if (way == "enter")
-                QTest::keyClick(w->findChild<QPushButton*>("Button1"), Qt::Key_Return);
+                key(w, Qt::Key_Return);
             else
                 w->close();
         });
@@ -126,7 +127,10 @@ private slots:
     void fecharTudoEndsTheProgram()
     {
         Program p;
-        whenModalShown([](QWidget* w) { w->findChild<QAction*>("FecharAplicao1")->trigger(); });
+        whenModalShown([](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            chooseFromPopup(w->findChild<QWidget*>("Label1"), "FecharAplicao1");
+        });
         p.main()->show();
         QVERIFY(p.desktop.ending());
         QVERIFY(!p.main()->isVisible());
@@ -136,7 +140,7 @@ private slots:
     {
         Program p;
         p.start();
-        QTest::mouseClick(p.find<QPushButton>("Button3"), Qt::LeftButton);
+        click(p.find<QPushButton>("Button3"));
         QVERIFY(p.desktop.ending());
     }
 
@@ -206,7 +210,7 @@ private slots:
         p.start();
         QCOMPARE(p.main()->Color(), QColor(Qt::white));
         p.desktop.nextColour = QColor(0, 0, 128);
-        QTest::mouseClick(p.find<QPushButton>("Button4"), Qt::LeftButton);
+        click(p.find<QPushButton>("Button4"));
         QCOMPARE(p.main()->Color(), QColor(0, 0, 128));
 
         const QColor face = QApplication::palette().color(QPalette::Button);
@@ -222,13 +226,14 @@ private slots:
                 seen = static_cast<SecondaryWindow*>(w)->backgroundColour();
                 w->close();
             });
+            // Each window's own showing, whatever command opens it: this is about the colour it takes.
             window->showModal();
             QCOMPARE(seen, colour);
         }
 
         // Cancel changes nothing; the dialog opens on the last colour confirmed.
         p.desktop.nextColour.reset();
-        p.main()->Button4Click();
+        click(p.find<QPushButton>("Button4"));
         QCOMPARE(p.main()->Color(), QColor(0, 0, 128));
         QCOMPARE(p.desktop.dialogInitialColours.first(), QColor(Qt::white));
         QCOMPARE(p.desktop.dialogInitialColours.last(), QColor(0, 0, 128));
@@ -258,7 +263,7 @@ private slots:
         }
         QWidget* calc = p.windows->calc.get();
         whenModalShown([](QWidget* w) { w->close(); });
-        static_cast<SecondaryWindow*>(calc)->showModal();
+        static_cast<SecondaryWindow*>(calc)->showModal();  // the window's showing, not a command's input
         auto* bar = calc->findChild<QMenuBar*>();
         QVERIFY(bar);
         QVERIFY(bar->palette() == QApplication::palette(bar));
@@ -277,7 +282,7 @@ private slots:
         pointTo(calcular);
         const QColor disabled = QApplication::palette(calcular).color(QPalette::Disabled, QPalette::ButtonText);
         QVERIFY(disabled != QColor(Qt::red) && disabled != QColor(Qt::black));
-        p.find<QAction>("Limpar1")->trigger();
+        key(p.main(), Qt::Key_Escape);  // Limpar1's shortcut
         QTRY_VERIFY(!calcular->isEnabled());
         QCOMPARE(calcular->palette().color(QPalette::Disabled, QPalette::ButtonText), disabled);
         p.typeEquation("1", "2", "3");
@@ -298,7 +303,7 @@ private slots:
             w->move(100, 120);
             w->close();
         });
-        p.main()->RegrasObservaes1Click();
+        p.find<QAction>("RegrasObservaes1")->trigger();
         // The whole frame, title bar included, stands in the middle of the screen.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2((firstFrame.center() - screen.center()).manhattanLength() <= 2,
@@ -308,7 +313,7 @@ private slots:
             second = w->pos();
             w->close();
         });
-        p.main()->RegrasObservaes1Click();
+        p.find<QAction>("RegrasObservaes1")->trigger();
         QCOMPARE(second, QPoint(100, 120));
     }
 
@@ -340,7 +345,7 @@ private slots:
             w->close();
         });
         if (auto* button = p.main()->findChild<QPushButton*>(command))
-            QTest::mouseClick(button, Qt::LeftButton);
+            click(button);
         else
             p.main()->findChild<QAction*>(command)->trigger();
         QCOMPARE(opened, window);
@@ -355,7 +360,7 @@ private slots:
             opened = w->objectName();
             w->close();
         });
-        QTest::mouseDClick(p.find<QComboBox>("ComboBox1"), Qt::LeftButton);
+        doubleClick(p.find<QComboBox>("ComboBox1"));
         QCOMPARE(opened, QStringLiteral("ajudaVisualizacao"));
     }
 
@@ -363,14 +368,14 @@ private slots:
     {
         Program p;
         p.start();
-        QTest::mouseClick(p.find<Label>("Label11"), Qt::LeftButton);
-        QTest::mouseClick(p.find<Label>("Label13"), Qt::LeftButton);
+        click(p.find<Label>("Label11"));
+        click(p.find<Label>("Label13"));
         p.find<QAction>("BlogdoDesenvolvedor2")->trigger();
         QCOMPARE(p.desktop.addresses,
                  QStringList({p.find<Label>("Label11")->text(), "mailto:" + p.find<Label>("Label13")->text(),
                               p.find<Label>("Label11")->text()}));
         QVERIFY(p.desktop.addresses[0].startsWith("https://"));
-        QTest::mouseClick(p.find<QPushButton>("Button11"), Qt::LeftButton);
+        click(p.find<QPushButton>("Button11"));
         p.find<QAction>("CalculadoradoWindows1")->trigger();
         QCOMPARE(p.desktop.calculatorStarts, 2);
     }
@@ -406,23 +411,23 @@ private slots:
         QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
         auto* calcular = p.find<QPushButton>("Button1");
         auto* limpar = p.find<QPushButton>("Button2");
-        QTest::mouseMove(calcular);
-        QTest::mouseMove(limpar);
+        pointTo(calcular);
+        pointTo(limpar);
         QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::red));
         QCOMPARE(calcular->font().pixelSize(), 13);
         QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::red));
 
         // Leaving onto another element keeps the highlight; the background picture resets it.
-        QTest::mouseMove(p.find<QPushButton>("Button10"));
+        pointTo(p.find<QPushButton>("Button10"));
         QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::red));
-        QTest::mouseMove(p.find<QWidget>("Image10"), QPoint(5, 5));
+        pointTo(p.find<QWidget>("Image10"), QPoint(5, 5));
         QCOMPARE(calcular->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::black));
         QCOMPARE(calcular->font().pixelSize(), 11);
 
         // Limpar's own command turns it black.
-        QTest::mouseMove(limpar);
-        QTest::mouseClick(limpar, Qt::LeftButton);
+        pointTo(limpar);
+        click(limpar);
         QCOMPARE(limpar->palette().color(QPalette::ButtonText), QColor(Qt::black));
     }
 
@@ -431,14 +436,14 @@ private slots:
         Program p;
         p.start();
         QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::red));
-        QTest::mouseClick(p.find<QWidget>("Image1"), Qt::LeftButton, {}, QPoint(600, 100));
+        click(p.find<QWidget>("Image1"), Qt::LeftButton, QPoint(600, 100));
         QCOMPARE(p.find<Label>("l1")->textColour(), QColor(Qt::black));
-        QTest::mouseClick(p.find<QLineEdit>("e2"), Qt::LeftButton);
+        click(p.find<QLineEdit>("e2"));
         QCOMPARE(p.find<Label>("l2")->textColour(), QColor(Qt::red));
-        QTest::mouseClick(p.find<QWidget>("Image10"), Qt::LeftButton, {}, QPoint(5, 5));
+        click(p.find<QWidget>("Image10"), Qt::LeftButton, QPoint(5, 5));
         QCOMPARE(p.find<Label>("l2")->textColour(), QColor(Qt::black));
         // A click on a caption highlights it without moving the focus.
-        QTest::mouseClick(p.find<Label>("l3"), Qt::LeftButton);
+        click(p.find<Label>("l3"));
         QCOMPARE(p.find<Label>("l3")->textColour(), QColor(Qt::red));
         QCOMPARE(QApplication::focusWidget(), p.find<QWidget>("e2"));
     }
@@ -452,7 +457,7 @@ private slots:
                                       "Button10", "Button11", "e1"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            key(p.main(), Qt::Key_Tab);
             seen << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(seen, expected);  // Calcular and bc are disabled with empty fields
