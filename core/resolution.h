@@ -105,6 +105,10 @@ struct StageResult {
 
 Resolution initialResolution(const Measure& measure);
 
+// The box "Calcular !" shows for three field texts it refuses, by the checks below; nothing for
+// texts it takes.
+std::optional<Message> coefficientsMessage(const std::string& a, const std::string& b, const std::string& c);
+
 // "Calcular !" with the three field texts; in show-all mode it runs the other stages too.
 //
 // Contract: only the coefficients a field can hold are taken. A text that is no whole number, and a
