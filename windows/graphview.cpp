@@ -19,6 +19,7 @@ const QColor kGrid(232, 232, 232);
 const QColor kCurve(0, 0, 192);
 const QColor kSymmetry(96, 96, 96);
 const QColor kMark(208, 0, 0);
+const QColor kMarkText(160, 0, 0);  // the marks' labels stand apart from the tick labels
 const QColor kLeader(128, 128, 128);
 const QColor kBorder(128, 128, 128);
 
@@ -170,7 +171,7 @@ void GraphView::draw(QPainter& p, bool focusFrame) const
         p.drawEllipse(pointOf(m.at), 3.5, 3.5);
         const QRectF box = rectOf(m.label.box);
         p.fillRect(box, Qt::white);
-        p.setPen(kInk);
+        p.setPen(kMarkText);
         p.drawText(box, Qt::AlignCenter | Qt::TextDontClip, QString::fromStdString(m.label.text));
     }
 }
