@@ -35,7 +35,7 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
     main = std::make_unique<Tmain>(desktop, locale);
     exemplo = std::make_unique<Texemplo>();
     obs = std::make_unique<Tobs>();
-    grafico = std::make_unique<Tgrafico>();
+    grafico = std::make_unique<Tgrafico>(desktop, locale);
     calc = std::make_unique<Tcalc>(desktop, locale);
     coordenada = std::make_unique<TCoordenada>(desktop, locale);
     ajudaVisualizacao = std::make_unique<TajudaVisualizacao>();
@@ -50,6 +50,7 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
     windows.obs = obs.get();
     windows.calc = calc.get();
     windows.coordenada = coordenada.get();
+    windows.grafico = grafico.get();
     windows.ajudaVisualizacao = ajudaVisualizacao.get();
     windows.intro = intro.get();
     windows.sobre = sobre.get();

@@ -148,6 +148,19 @@ const std::vector<std::vector<Row>>& columns()
 
 }  // namespace
 
+std::string readWords(const std::string& text, char separator)
+{
+    std::vector<std::string> words;
+    readText(text, false, separator, words);
+    std::string out;
+    for (const std::string& w : words) {
+        if (!out.empty())
+            out += ' ';
+        out += w;
+    }
+    return out;
+}
+
 std::string readResolution(const Resolution& field, char separator)
 {
     std::string out;

@@ -14,4 +14,8 @@ namespace velmora {
 // shown; the double stroke and the bars of the roots are not read.
 std::string readResolution(const Resolution& field, char separator);
 
+// One text in the same words, such as an equation ("y = x²  -  5x" is "y igual a x ao quadrado
+// menos 5 x") or a number ("-0,25" is "menos 0,25").
+std::string readWords(const std::string& text, char separator);
+
 }  // namespace velmora

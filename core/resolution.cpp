@@ -217,6 +217,16 @@ Resolution initialResolution(const Measure& measure)
     return s;
 }
 
+std::optional<Message> coefficientsMessage(const std::string& a, const std::string& b, const std::string& c)
+{
+    const auto av = wholeNumberWithin(a, kMinBC, kMaxA);
+    if (!av || !wholeNumberWithin(b, kMinBC, kMaxBC) || !wholeNumberWithin(c, kMinBC, kMaxBC))
+        return Message{MessageKind::Error, kM1};
+    if (*av <= 0)
+        return Message{MessageKind::Plain, kM2};
+    return std::nullopt;
+}
+
 StageResult calcular(const Resolution& current, const std::string& aText, const std::string& bText,
                      const std::string& cText, DisplayMode mode, char separator, const Measure& measure)
 {

@@ -123,6 +123,10 @@ struct StageResult {
 
 Resolution initialResolution(const Measure& measure);
 
+// The box "Calcular !" shows for three field texts it refuses, by the checks below; nothing for
+// texts it takes.
+std::optional<Message> coefficientsMessage(const std::string& a, const std::string& b, const std::string& c);
+
 // Each stage below, down to dropEquation, takes the current resolution and returns all it decides as a
 // StageResult: the new state, the message, if any, the state once the message has closed, and what
 // happens to the coefficient fields.

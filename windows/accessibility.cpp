@@ -13,6 +13,7 @@
 
 #include "contrast.h"
 #include "coretext.h"
+#include "graphview.h"
 #include "resolution.h"
 #include "statusbar.h"
 
@@ -413,6 +414,27 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// The graph window's plot: one picture, named and described in words by its window, whose popup
+// ("Copiar gráfico") a reader can open.
+
+class GraphInterface : public QAccessibleWidget {
+public:
+    explicit GraphInterface(GraphView* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == QAccessibleActionInterface::showMenuAction())
+            static_cast<GraphView*>(widget())->openPopup(QPoint(16, 16));
+        else if (!focusFromReader(widget(), action))
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
@@ -423,6 +445,8 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new ReadingInterface(reading);
     if (auto* bar = qobject_cast<StatusBar*>(w))
         return new StatusBarInterface(bar);
+    if (auto* plot = qobject_cast<GraphView*>(w))
+        return new GraphInterface(plot);
     if (const FieldDescription* field = fieldOf(w))
         return new CoefficientInterface(w, *field);
     if (w->objectName() == QLatin1String(kSurface) && !w->isWindow())

@@ -81,6 +81,11 @@ std::optional<QString> QtDesktop::clipboardText()
     return text;
 }
 
+void QtDesktop::setClipboardImage(const QImage& image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
 void QtDesktop::endProgram()
 {
     ending_ = true;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <optional>
 
@@ -27,6 +28,8 @@ public:
     virtual void startCalculator() = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual std::optional<QString> clipboardText() = 0;
+    // A picture on the clipboard, for pasting into a document.
+    virtual void setClipboardImage(const QImage& image) = 0;
     // Ends the program at once, also from inside a modal window.
     virtual void endProgram() = 0;
     // Whether the program has been told to end.
@@ -45,6 +48,7 @@ public:
     void startCalculator() override;
     void setClipboardText(const QString& text) override;
     std::optional<QString> clipboardText() override;
+    void setClipboardImage(const QImage& image) override;
     void endProgram() override;
 };
 

@@ -67,6 +67,8 @@ void Tmain::buildMenus()
     addAction(resolucao, "CalculadoraTradicional1", QStringLiteral("Calculadora Tradicional"), &Tmain::Button10Click);
     addAction(resolucao, "CalculadoradoWindows1", QStringLiteral("Calculadora do Windows"), &Tmain::Button11Click);
     addAction(resolucao, "CoordenadasdoVrtice1", QStringLiteral("Coordenadas do Vértice"), &Tmain::bcClick);
+    grafico1_ = addAction(resolucao, "GraficodaParabola1", QStringLiteral("Gráfico da Parábola"),
+                          &Tmain::GraficodaParabola1Click);
     separator(resolucao, "N8");
     // "&&" in a menu caption shows one "&".
     addAction(resolucao, "RegrasObservaes1", QStringLiteral("Regras && Observações"), &Tmain::RegrasObservaes1Click);
@@ -129,6 +131,11 @@ void Tmain::buildMenus()
     QMenu* p9 = popup("PopupMenu9");
     addAction(p9, "CalculadoraTradicional2", QStringLiteral("Calculadora Tradicional"), &Tmain::Button10Click);
     addAction(p9, "CoordenadasdoVrtice2", QStringLiteral("Coordenadas do Vértice"), &Tmain::bcClick);
+    grafico2_ = addAction(p9, "GraficodaParabola2", QStringLiteral("Gráfico da Parábola"),
+                          &Tmain::GraficodaParabola1Click);
+    // Disabled, like bc, until the refresh enables them together.
+    grafico1_->setEnabled(false);
+    grafico2_->setEnabled(false);
 
     for (const char* name : {"Image2", "Image10", "equacao"})
         dynamic_cast<PointerSink*>(elements_.value(QString::fromLatin1(name)))->setPopup(p5);

@@ -62,8 +62,11 @@ void Tmain::Timer1Timer()
 
     if (refresh_.vertexMenu != before.vertexMenu)
         actions_.value(QStringLiteral("CoordenadasdoVrtice1"))->setEnabled(refresh_.vertexMenu);
-    if (refresh_.vertex != before.vertex)
+    if (refresh_.vertex != before.vertex) {
         bc_->setEnabled(refresh_.vertex);
+        grafico1_->setEnabled(refresh_.vertex);
+        grafico2_->setEnabled(refresh_.vertex);
+    }
     if (refresh_.statusTitle != before.statusTitle)
         statusBar_->setPanelText(0, qs(refresh_.statusTitle));
     if (refresh_.calcularHint != before.calcularHint)

@@ -18,6 +18,7 @@
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
+#include "graph.h"
 #include "mainsurface.h"
 #include "numberlocale.h"
 #include "palettes.h"
@@ -27,6 +28,7 @@
 #include "secondary.h"
 #include "statusbar.h"
 #include "untCoordenada.h"
+#include "untGrafico.h"
 #include "vertex.h"
 
 using namespace velmora;
@@ -420,6 +422,18 @@ void Tmain::bcClick()
         focusField(0);
     if (check.show && windows_.coordenada)
         windows_.coordenada->showFor(check.a, check.b, check.c, equationText());
+}
+
+// Draws the equation of the fields; like "Calcular !" it refuses what it cannot read, with the same
+// boxes, but it changes nothing of the main window.
+void Tmain::GraficodaParabola1Click()
+{
+    const QString a = fields_[0]->text(), b = fields_[1]->text(), c = fields_[2]->text();
+    const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
+    if (check.message)
+        desktop_.showMessage(this, check.message->kind, qs(check.message->text));
+    else if (windows_.grafico)
+        windows_.grafico->showFor(check.a, check.b, check.c, a, b, c);
 }
 
 void Tmain::deleteField(int field) { fields_[field]->clear(); }

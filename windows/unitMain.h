@@ -30,6 +30,7 @@ class ResolutionView;
 class SecondaryWindow;
 class StatusBar;
 class TCoordenada;
+class Tgrafico;
 
 // The windows the main window's commands open.
 struct SecondaryWindows {
@@ -43,6 +44,7 @@ struct SecondaryWindows {
     SecondaryWindow* oqe = nullptr;
     SecondaryWindow* como = nullptr;
     SecondaryWindow* des = nullptr;
+    Tgrafico* grafico = nullptr;
 };
 
 class Tmain : public QMainWindow {
@@ -74,6 +76,7 @@ public:
     void Button10Click();
     void Button11Click();
     void bcClick();
+    void GraficodaParabola1Click();
     void ComboBox1DblClick();
     void RegrasObservaes1Click();
     void SobreaCalculadora1Click();
@@ -154,6 +157,9 @@ private:
     QLineEdit* edit1_ = nullptr;
     std::unique_ptr<ResolutionView> view_;
     QHash<QString, QAction*> actions_;
+    // "Gráfico da Parábola" in the main menu and in the utilities area's popup.
+    QAction* grafico1_ = nullptr;
+    QAction* grafico2_ = nullptr;
     QHash<QString, QMenu*> popups_;
     QTimer* timer_ = nullptr;
     RefreshScheduler* scheduler_ = nullptr;

@@ -1,11 +1,53 @@
 #include "untGrafico.h"
 
-#include <QApplication>
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
 
+#include "desktop.h"
 #include "fonts.h"
+#include "graph.h"
+#include "graphview.h"
+#include "numberlocale.h"
+#include "pictures.h"
 
-Tgrafico::Tgrafico()
-    : HelpWindow(QStringLiteral("grafico"), QStringLiteral("grafico"), QSize(688, 446), fonts::comic(11),
-                 faceGrey(), Background::Own)
+Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
+    : SecondaryWindow(QStringLiteral("grafico"), QStringLiteral("Gráfico da Parábola"), QSize(688, 446),
+                      fonts::comic(11), faceGrey(), Background::Own),
+      desktop_(desktop), separator_(decimalSeparator(locale))
 {
+    plot_ = new GraphView(this);
+    plot_->setGeometry(8, 8, 672, 396);
+    plot_->setAccessibleName(QStringLiteral("Gráfico da Parábola"));
+
+    popup_ = new QMenu(this);
+    popup_->setObjectName(QStringLiteral("PopupMenu1"));
+    copiar_ = new QAction(QStringLiteral("Copiar gráfico"), this);
+    copiar_->setObjectName(QStringLiteral("Copiargrafico1"));
+    connect(copiar_, &QAction::triggered, this, &Tgrafico::Copiargrafico1Click);
+    popup_->addAction(copiar_);
+    plot_->setPopup(popup_);
+
+    fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
+    fechar_->setObjectName(QStringLiteral("BitBtn1"));
+    fechar_->setGeometry(680 - 120, 413, 120, 25);
+    fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
+    fechar_->setIconSize(QSize(18, 18));
+    fechar_->setCursor(Qt::PointingHandCursor);
+    fechar_->setDefault(true);
+    setCancelButton(fechar_);
+    connect(fechar_, &QPushButton::clicked, this, &Tgrafico::BitBtn1Click);
 }
+
+void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& aText, const QString& bText,
+                       const QString& cText)
+{
+    const std::string title = velmora::graphTitle(aText.toStdString(), bText.toStdString(), cText.toStdString());
+    plot_->setEquation(a, b, c, title, separator_);
+    plot_->setAccessibleDescription(QString::fromStdString(velmora::readGraph(plot_->graph()->p, title, separator_)));
+    showModal();
+}
+
+void Tgrafico::BitBtn1Click() { reject(); }
+
+void Tgrafico::Copiargrafico1Click() { desktop_.setClipboardImage(plot_->image()); }

@@ -1,10 +1,37 @@
+// The graph window: the learner's parabola drawn to scale, with its vertex, real roots, axis of
+// symmetry and y-intercept marked, and a popup that copies the picture.
 #pragma once
 
-#include "helpwindow.h"
+#include <QLocale>
+#include <cstdint>
 
-// "grafico": created with the others; nothing shows it.
-class Tgrafico : public HelpWindow {
+#include "secondary.h"
+
+class Desktop;
+class GraphView;
+class QAction;
+class QMenu;
+class QPushButton;
+
+class Tgrafico : public SecondaryWindow {
     Q_OBJECT
 public:
-    Tgrafico();
+    Tgrafico(Desktop& desktop, const QLocale& locale);
+
+    // The coefficients and the field texts the equation is written from, handed over by the main
+    // window's command, then the modal showing.
+    void showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& aText, const QString& bText,
+                 const QString& cText);
+
+    GraphView* plot() const { return plot_; }
+    void BitBtn1Click();
+    void Copiargrafico1Click();
+
+private:
+    Desktop& desktop_;
+    char separator_;
+    GraphView* plot_ = nullptr;
+    QPushButton* fechar_ = nullptr;
+    QMenu* popup_ = nullptr;
+    QAction* copiar_ = nullptr;
 };

@@ -148,6 +148,22 @@ int main(int argc, char** argv)
     });
     p.main()->bcClick();
 
+    // The graph of a few equations: two roots, one, none, and the largest numbers the fields take.
+    const struct {
+        const char *a, *b, *c;
+    } graphs[] = {{"1", "-5", "6"},     {"1", "-2", "1"},       {"2", "3", "5"},        {"1", "0", "-4"},
+                  {"3", "-299", "-100"}, {"1", "9998", "9999"}, {"9999", "9999", "9999"}, {"9999", "1", "0"},
+                  {"1", "2", "-1"}};
+    for (const auto& q : graphs) {
+        type(p, q.a, q.b, q.c);
+        const QString name = QStringLiteral("graph-%1_%2_%3").arg(q.a, q.b, q.c);
+        whenModalShown([&out, name](QWidget* w) {
+            save(w, out, name);
+            w->close();
+        });
+        p.main()->GraficodaParabola1Click();
+    }
+
     ColourDialog colours(QColor(0, 0, 128), p.main());
     whenModalShown([&out](QWidget* w) {
         save(w, out, QStringLiteral("colour"));

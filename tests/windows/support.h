@@ -50,6 +50,11 @@ public:
     void startCalculator() override { ++calculatorStarts; }
     void setClipboardText(const QString& text) override { clipboard = text; ++clipboardWrites; }
     std::optional<QString> clipboardText() override { return clipboard; }
+    void setClipboardImage(const QImage& image) override
+    {
+        clipboardImage = image;
+        ++clipboardWrites;
+    }
     void endProgram() override
     {
         ending_ = true;
@@ -65,6 +70,7 @@ public:
     QStringList addresses;
     int calculatorStarts = 0;
     std::optional<QString> clipboard;
+    std::optional<QImage> clipboardImage;
     int clipboardWrites = 0;
     std::function<void()> onMessage;
 };

@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(p.desktop.addresses, QStringList({site, site}));
     }
 
-    void graphWindowNeverShows()
+    void graphWindowOnlyByItsOwnCommand()
     {
         Program p;
         p.start();
@@ -237,7 +237,6 @@ private slots:
             (p.main()->*command)();
             QVERIFY(!graphShown);
         }
-        QVERIFY(p.windows->grafico->findChildren<QWidget*>().isEmpty());
     }
 };
 

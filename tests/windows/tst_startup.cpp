@@ -151,7 +151,7 @@ private slots:
         QTest::addColumn<QSize>("client");
         QTest::newRow("exemplo") << "exemplo" << "Exemplo de Resolução" << QSize(404, 617);
         QTest::newRow("obs") << "obs" << "Regras & Observações" << QSize(533, 178);
-        QTest::newRow("grafico") << "grafico" << "grafico" << QSize(688, 446);
+        QTest::newRow("grafico") << "grafico" << "Gráfico da Parábola" << QSize(688, 446);
         QTest::newRow("Coordenada") << "Coordenada" << "Coordenadas do Vértice" << QSize(813, 460);
         QTest::newRow("ajudaVisualizacao") << "ajudaVisualizacao" << "Modo de Visualização - Ajuda" << QSize(602, 255);
         QTest::newRow("intro") << "intro" << "Introdução" << QSize(817, 345);

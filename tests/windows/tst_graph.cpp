@@ -1,0 +1,414 @@
+// The graph window, opened and used as a user does: menus and popups clicked, keys pressed, the
+// picture copied and read by a screen reader.
+#include <QAccessible>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "elements.h"
+#include "graphview.h"
+#include "support.h"
+#include "untGrafico.h"
+
+namespace {
+
+const QLocale kComma(QLocale::Portuguese, QLocale::Brazil);
+const QLocale kStop(QLocale::English, QLocale::UnitedStates);
+
+QMenu* openPopup()
+{
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible();
+        }))
+        return nullptr;
+    return menu;
+}
+
+// Clicks `item` in the popup menu that is up.
+bool clickInPopup(QAction* item)
+{
+    QMenu* menu = openPopup();
+    if (!menu || !menu->actions().contains(item))
+        return false;
+    click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+    return true;
+}
+
+// "Utilitários |", "Resolução", then `name`, with the mouse.
+bool chooseInResolucao(Program& p, const char* name)
+{
+    QMenuBar* bar = p.main()->menuBar();
+    click(bar, Qt::LeftButton, bar->actionGeometry(p.find<QAction>("Exibir1")).center());
+    if (!clickInPopup(p.find<QAction>("Resoluo1")))
+        return false;
+    if (!QTest::qWaitFor([&] { return p.main()->findChild<QMenu*>("Resoluo1")->isVisible(); }))
+        return false;
+    return clickInPopup(p.find<QAction>(name));
+}
+
+// "Gráfico da Parábola" in the utilities area's popup.
+bool chooseInUtilities(Program& p)
+{
+    // Beside the buttons, where the area itself takes the click.
+    click(p.find<QWidget>("Image8"), Qt::RightButton, QPoint(358, 70));
+    return clickInPopup(p.find<QAction>("GraficodaParabola2"));
+}
+
+// Closes what is left open if a step failed, so that the next test starts clean.
+void closePopups()
+{
+    while (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
+Tgrafico* graphWindow(Program& p) { return p.windows->grafico.get(); }
+
+}  // namespace
+
+class GraphTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareApplication(); }
+    void cleanup() { closePopups(); }
+
+    void menuAndPopupOpenIt_data()
+    {
+        QTest::addColumn<bool>("mainMenu");
+        QTest::newRow("Utilitários | Resolução") << true;
+        QTest::newRow("utilities area's popup") << false;
+    }
+
+    void menuAndPopupOpenIt()
+    {
+        QFETCH(bool, mainMenu);
+        Program p;
+        p.start();
+        p.typeEquation("1", "-5", "6");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola1")->isEnabled());
+        QString opened, caption, title;
+        QSize client;
+        bool modal = false;
+        QColor colour;
+        whenModalShown([&](QWidget* w) {
+            opened = w->objectName();
+            caption = w->windowTitle();
+            client = w->size();
+            modal = w->isModal();
+            colour = static_cast<SecondaryWindow*>(w)->backgroundColour();
+            title = QString::fromStdString(graphWindow(p)->plot()->graph()->texts.front().text);
+            w->close();
+        });
+        QVERIFY(mainMenu ? chooseInResolucao(p, "GraficodaParabola1") : chooseInUtilities(p));
+        QCOMPARE(opened, QStringLiteral("grafico"));
+        QCOMPARE(caption, QStringLiteral("Gráfico da Parábola"));
+        QCOMPARE(client, QSize(688, 446));
+        QVERIFY(modal);
+        QCOMPARE(colour, faceGrey());
+        QCOMPARE(title, QStringLiteral("y = x²  -  5x  +  6"));
+        QVERIFY(!graphWindow(p)->isVisible());
+        QVERIFY(p.desktop.messages.isEmpty());
+    }
+
+    // The entries sit right after "Coordenadas do Vértice" in both menus.
+    void entriesFollowTheVertexCommand()
+    {
+        Program p;
+        p.start();
+        const auto after = [&](const char* menu, const char* vertex) {
+            const QList<QAction*> items = p.main()->findChild<QMenu*>(menu)->actions();
+            const qsizetype i = items.indexOf(p.find<QAction>(vertex));
+            return i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr;
+        };
+        QCOMPARE(after("Resoluo1", "CoordenadasdoVrtice1"), p.find<QAction>("GraficodaParabola1"));
+        QCOMPARE(after("PopupMenu9", "CoordenadasdoVrtice2"), p.find<QAction>("GraficodaParabola2"));
+        for (const char* name : {"GraficodaParabola1", "GraficodaParabola2"})
+            QCOMPARE(p.find<QAction>(name)->text(), QStringLiteral("Gráfico da Parábola"));
+    }
+
+    // Tick by tick, both entries are enabled exactly when bc is.
+    void enabledExactlyWithBc()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        auto* bc = p.find<QPushButton>("bc");
+        QAction* entries[] = {p.find<QAction>("GraficodaParabola1"), p.find<QAction>("GraficodaParabola2")};
+        QStringList states;
+        const auto follow = [&](int ticks) {
+            for (int i = 0; i < ticks; ++i) {
+                p.ticks(1);
+                for (QAction* e : entries)
+                    QCOMPARE(e->isEnabled(), bc->isEnabled());
+                states << (bc->isEnabled() ? "on" : "off");
+            }
+        };
+        follow(2);
+        p.typeEquation("1", "-5", "6");
+        follow(3);
+        click(p.find<QWidget>("e2"));
+        key(p.main(), Qt::Key_Backspace);
+        key(p.main(), Qt::Key_Backspace);
+        follow(3);
+        QCOMPARE(states, QStringList({"off", "off", "off", "on", "on", "on", "off", "off"}));
+
+        // A disabled entry does nothing.
+        QVERIFY(!p.find<QAction>("GraficodaParabola2")->isEnabled());
+        click(p.find<QWidget>("Image8"), Qt::RightButton, QPoint(358, 70));
+        QVERIFY(clickInPopup(p.find<QAction>("GraficodaParabola2")));
+        closePopups();
+        QVERIFY(!graphWindow(p)->isVisible());
+        QVERIFY(p.desktop.messages.isEmpty());
+    }
+
+    void unreadableFieldsGiveTheMessage_data()
+    {
+        // Keys typed into a, b and c: '<' is Home and '#' Delete, the ways such texts come in.
+        QTest::addColumn<QString>("aKeys");
+        QTest::addColumn<QString>("bKeys");
+        QTest::addColumn<QString>("cKeys");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        const QString m1 = QStringLiteral(
+            "*Digite Números !\r\r*Caso tenha digitado b e/ou c com o valor de \"-\" digite \"-1\", isto é, não digite "
+            "apenas o \"tracinho(-)\" !\r\r*Caso digitou alguma letra, digite um número, não digite caracteres !\r\r*A "
+            "Velmora não aceita números fracionários e nem números decimais !");
+        const QString m2 = QStringLiteral(
+            "Erro ! O Valor de \"a\" não pode ser zero, pois não será uma equação de 2º grau multiplicando x² por 0.");
+        const int error = int(velmora::MessageKind::Error), plain = int(velmora::MessageKind::Plain);
+        QTest::newRow("lone minus in b") << "1" << "-" << "2" << QStringList{"1", "-", "2"} << error << m1;
+        QTest::newRow("two minus signs in c") << "1" << "2" << "5<-<-" << QStringList{"1", "2", "--5"} << error << m1;
+        QTest::newRow("a zero") << "10<#" << "1" << "1" << QStringList{"0", "1", "1"} << plain << m2;
+        QTest::newRow("a zero and a lone minus") << "10<#" << "-" << "1" << QStringList{"0", "-", "1"} << error << m1;
+    }
+
+    // The boxes of "Calcular !", no window, and the main window as it was.
+    void unreadableFieldsGiveTheMessage()
+    {
+        QFETCH(QString, aKeys);
+        QFETCH(QString, bKeys);
+        QFETCH(QString, cKeys);
+        QFETCH(QStringList, texts);
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        Program p;
+        p.start();
+        const char* names[] = {"e1", "e2", "e3"};
+        const QString keys[] = {aKeys, bKeys, cKeys};
+        for (int i = 0; i < 3; ++i) {
+            click(p.find<QWidget>(names[i]));
+            for (const QChar k : keys[i])
+                key(p.main(), k == '<' ? Qt::Key_Home : k == '#' ? Qt::Key_Delete : Qt::Key(k.toUpper().unicode()));
+        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(p.find<QLineEdit>(names[i])->text(), texts[i]);
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola2")->isEnabled());
+        QWidget* focused = QApplication::focusWidget();
+        const velmora::Resolution before = p.main()->resolution();
+        bool opened = false;
+        p.desktop.onMessage = [&] { opened = opened || graphWindow(p)->isVisible(); };
+        // Should a window come up after all, it is closed again.
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        guard.start(20);
+        QVERIFY(chooseInUtilities(p));
+        QCOMPARE(p.desktop.messages.size(), 1);
+        QCOMPARE(int(p.desktop.messages[0].kind), kind);
+        QCOMPARE(p.desktop.messages[0].text, text);
+        QCOMPARE(p.desktop.messages[0].owner, QStringLiteral("main"));
+        QVERIFY(!opened);
+        QVERIFY(!graphWindow(p)->isVisible());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(p.find<QLineEdit>(names[i])->text(), texts[i]);
+        QVERIFY(p.main()->resolution() == before);
+        QCOMPARE(p.main()->valorA(), 0);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    // A resolution on show stays as it is, and so do the fields and the shared values.
+    void openingChangesNothingOfTheMainWindow()
+    {
+        Program p;
+        p.start();
+        p.typeEquation("2", "-3", "-5");
+        QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
+        click(p.find<QPushButton>("Button1"));
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola1")->isEnabled());
+        const velmora::Resolution before = p.main()->resolution();
+        const QString clipboard = p.desktop.clipboard.value_or(QString());
+        whenModalShown([](QWidget* w) { w->close(); });
+        QVERIFY(chooseInResolucao(p, "GraficodaParabola1"));
+        QVERIFY(p.main()->resolution() == before);
+        QCOMPARE(p.main()->valorA(), 2);
+        QCOMPARE(p.find<QLineEdit>("e2")->text(), QStringLiteral("-3"));
+        QVERIFY(!p.find<QLineEdit>("e2")->isEnabled());
+        QCOMPARE(p.desktop.clipboard.value_or(QString()), clipboard);
+        QVERIFY(p.desktop.messages.isEmpty());
+    }
+
+    void escAndFecharClose_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Fechar clicked") << "click";
+        QTest::newRow("Alt+F") << "alt";
+    }
+
+    void escAndFecharClose()
+    {
+        QFETCH(QString, how);
+        Program p;
+        p.start();
+        p.typeEquation("1", "-5", "6");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola2")->isEnabled());
+        bool closed = false;
+        QRect fechar;
+        QString focused;
+        whenModalShown([&](QWidget* w) {
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            auto* button = w->findChild<QPushButton*>("BitBtn1");
+            fechar = button->geometry();
+            focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+            if (how == "esc")
+                key(w, Qt::Key_Escape);
+            else if (how == "alt")
+                key(w, Qt::Key_F, Qt::AltModifier);
+            else
+                click(button);
+            closed = QTest::qWaitFor([w] { return !w->isVisible(); }, 1000);
+            if (!closed)
+                w->close();
+        });
+        QVERIFY(chooseInUtilities(p));
+        QVERIFY(closed);
+        // "&Fechar" at the bottom right; the picture has the focus, for a screen reader.
+        QCOMPARE(fechar.right(), 688 - 9);
+        QCOMPARE(fechar.bottom(), 446 - 9);
+        QCOMPARE(focused, QStringLiteral("PaintBox1"));
+        QVERIFY(QTest::qWaitForWindowActive(p.main()));
+    }
+
+    // "Copiar gráfico" puts the picture on the clipboard, the size of the plot, as the plot shows it.
+    void copyPutsThePictureOnTheClipboard()
+    {
+        Program p;
+        p.start();
+        p.typeEquation("1", "-5", "6");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola2")->isEnabled());
+        QSize plotSize;
+        QImage shown;
+        bool copied = false;
+        const std::optional<QString> textBefore = p.desktop.clipboard;
+        whenModalShown([&](QWidget* w) {
+            GraphView* plot = graphWindow(p)->plot();
+            plotSize = plot->size();
+            shown = plot->grab().toImage();
+            click(plot, Qt::RightButton, QPoint(100, 100));
+            copied = clickInPopup(w->findChild<QAction*>("Copiargrafico1"));
+            w->close();
+        });
+        QVERIFY(chooseInUtilities(p));
+        QVERIFY(copied);
+        QVERIFY(p.desktop.clipboardImage);
+        const QImage image = *p.desktop.clipboardImage;
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(plotSize));
+        QCOMPARE(image.size(), shown.size());
+        // The picture itself: the curve's blue and the marks' red are in it, as on the screen.
+        int blue = 0, red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                blue += c.blue() > 150 && c.red() < 80 && c.green() < 80;
+                red += c.red() > 150 && c.green() < 60 && c.blue() < 60;
+            }
+        QVERIFY2(blue > 200, qPrintable(QString::number(blue)));
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+        QCOMPARE(p.desktop.clipboard, textBefore);  // no text was written
+    }
+
+    void screenReaderHearsTheGraph_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("comma") << kComma
+                               << QStringList{"y igual a x ao quadrado menos 5 x mais 6",
+                                              "concavidade é voltada para cima",
+                                              "Vértice no ponto de x igual a 2,5 e y igual a menos 0,25",
+                                              "X linha igual a 3 e X duas linhas igual a 2",
+                                              "eixo y no ponto de y igual a 6"};
+        QTest::newRow("full stop") << kStop
+                                   << QStringList{"Vértice no ponto de x igual a 2.5 e y igual a menos 0.25",
+                                                  "X linha igual a 3 e X duas linhas igual a 2"};
+    }
+
+    // The plot is one picture whose description says the equation, the opening, the vertex, the
+    // roots and the intercept.
+    void screenReaderHearsTheGraph()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, heard);
+        Program p(locale);
+        p.start();
+        p.typeEquation("1", "-5", "6");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola2")->isEnabled());
+        QString name, description;
+        QAccessible::Role role = QAccessible::NoRole;
+        QStringList actions;
+        whenModalShown([&](QWidget* w) {
+            QAccessibleInterface* plot = QAccessible::queryAccessibleInterface(graphWindow(p)->plot());
+            name = plot->text(QAccessible::Name);
+            description = plot->text(QAccessible::Description);
+            role = plot->role();
+            if (QAccessibleActionInterface* a = plot->actionInterface())
+                actions = a->actionNames();
+            w->close();
+        });
+        QVERIFY(chooseInUtilities(p));
+        QCOMPARE(name, QStringLiteral("Gráfico da Parábola"));
+        QCOMPARE(role, QAccessible::Graphic);
+        QVERIFY(actions.contains(QAccessibleActionInterface::showMenuAction()));
+        for (const QString& words : heard)
+            QVERIFY2(description.contains(words), qPrintable(description));
+    }
+
+    // What the window draws is the picture the rules computed for its plot and face.
+    void drawsWhatTheRulesCompute()
+    {
+        Program p;
+        p.start();
+        p.typeEquation("1", "1", "1");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola2")->isEnabled());
+        QStringList texts;
+        QSize plotSize;
+        QRectF frame;
+        whenModalShown([&](QWidget* w) {
+            GraphView* plot = graphWindow(p)->plot();
+            plotSize = plot->size();
+            const velmora::Graph& g = *plot->graph();
+            frame = QRectF(g.frame.x, g.frame.y, g.frame.w, g.frame.h);
+            for (const auto* t : g.allTexts())
+                texts << QString::fromStdString(t->text);
+            w->close();
+        });
+        QVERIFY(chooseInUtilities(p));
+        QVERIFY(QRectF(QPointF(), QSizeF(plotSize)).contains(frame));
+        QVERIFY(texts.contains(QStringLiteral("Δ < 0: a parábola não corta o eixo x")));
+        QVERIFY(texts.contains(QStringLiteral("V = (-0,5; 0,75)")));
+        QVERIFY(texts.contains(QStringLiteral("(0; 1)")));
+        QVERIFY(texts.contains(QStringLiteral("x")));
+        QVERIFY(texts.contains(QStringLiteral("y")));
+    }
+};
+
+QTEST_MAIN(GraphTest)
+#include "tst_graph.moc"
