@@ -107,8 +107,10 @@ private:
     QMenu* popup(const char* name);
 
     void formShow();
-    void applyStage(const velmora::StageResult& result);
-    void applyResolution(const velmora::Resolution& state);
+    // `drawnFrom`: the first column a stage draws, for a screen reader; -1 when none is drawn.
+    void applyStage(const velmora::StageResult& result, int drawnFrom = -1);
+    void applyResolution(const velmora::Resolution& state, int drawnFrom = -1);
+    void presentStage(int drawnFrom);
     velmora::DisplayMode displayMode() const;
 
     void captionHighlight(int field);
