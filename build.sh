@@ -18,6 +18,9 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   # a real display, session bus and accessibility bus for the tests that need them
   xvfb xauth dbus-daemon at-spi2-core python3-pyatspi
+  # a screen reader, a speech server and its synthesizer, a window manager and key presses for the
+  # screen reader test
+  orca speech-dispatcher espeak-ng openbox xdotool
 )
 
 missing=()
