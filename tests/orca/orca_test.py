@@ -460,6 +460,21 @@ class Session:
         self.press("Down", what="Down", expect=[FORMULA], never=[DISCRIMINANT, ROOTS])
         self.press("ctrl+End", what="Ctrl+End", expect=[ROOTS], never=[DISCRIMINANT, FORMULA])
 
+        # Orca's flat review meets the field's columns as lines of their own.
+        self.press("KP_Subtract", what="flat review on", expect=["revisão plana"])
+        columns = [DISCRIMINANT, FORMULA, ROOTS]
+        words = self.press("KP_Up", what="flat review: the current line", settle=2.5,
+                           expect=[re.compile("|".join(re.escape(c) for c in columns))])
+        said = [c for c in columns if c in words]
+        if len(said) != 1 or said == [DISCRIMINANT]:
+            self.failures.append("flat review: the current line")
+            log("  FAIL: not one column of the field after the first")
+        else:
+            above = columns[columns.index(said[0]) - 1]
+            self.press("KP_Home", what="flat review: the line above", expect=[above],
+                       never=[c for c in columns if c != above])
+        self.press("KP_Subtract", what="flat review off")
+
         self.press("Escape", what="Esc: Limpar", expect=[FIELD["a"]])
 
         # x² + x + 1 = 0: "Raiz Negativa", and then field a for a new equation.
@@ -487,6 +502,13 @@ class Session:
                 break
         self.press("Down", what="Down on the display mode list", expect=["Mostrar tudo"])
         self.press("Up", what="Up on the display mode list", expect=["Mostrar passo a passo"])
+
+        # The worked example's picture, read in words with its window.
+        self.press("shift+Tab", what="Shift+Tab to Exemplo de Resolução", expect=["Exemplo de Resolução"])
+        self.press("Return", what="Enter: the worked example", expect=[
+            "x ao quadrado menos 2 x menos 24 igual a 0", "x igual a 2 mais ou menos 10 sobre 2",
+            "S igual a 6 e menos 4", "Fechar Exemplo"])
+        self.press("Return", what="Enter: close the worked example", expect=["Exemplo de Resolução"])
 
         if self.failures and not self.record:
             raise Failure("what Orca said after " + ", ".join(self.failures))
