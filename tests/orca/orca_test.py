@@ -395,7 +395,15 @@ class Session:
 
     def press(self, *keys, what, expect=(), never=(), settle=1.5):
         for k in keys:
-            subprocess.run(["xdotool", "key", "--delay", "60", k], check=True)
+            # A modifier is held down around its key, with time for both to arrive in order.
+            *mods, key = k.split("+")
+            for m in mods:
+                subprocess.run(["xdotool", "keydown", m], check=True)
+                time.sleep(0.1)
+            subprocess.run(["xdotool", "key", "--delay", "60", key], check=True)
+            for m in reversed(mods):
+                time.sleep(0.1)
+                subprocess.run(["xdotool", "keyup", m], check=True)
             time.sleep(0.08)
         until = None if self.record or not expect else (lambda words: said_in_order(words, expect))
         said = self.ears.heard(what, settle=settle, until=until)
@@ -470,9 +478,18 @@ class Session:
             self.failures.append("flat review: the current line")
             log("  FAIL: not one column of the field after the first")
         else:
+            # Going up, the lines between hold the step buttons; the column before comes on its own.
             above = columns[columns.index(said[0]) - 1]
-            self.press("KP_Home", what="flat review: the line above", expect=[above],
-                       never=[c for c in columns if c != above])
+            for _ in range(3):
+                words = self.press("KP_Home", what="flat review: a line above", settle=2.0)
+                if sum(c in words for c in columns) > 1:
+                    self.failures.append("flat review: a line above")
+                    log("  FAIL: two columns on one line")
+                if above in words:
+                    break
+            else:
+                self.failures.append("flat review: the lines above")
+                log("  FAIL: the column before never came")
         self.press("KP_Subtract", what="flat review off")
 
         self.press("Escape", what="Esc: Limpar", expect=[FIELD["a"]])
