@@ -283,7 +283,9 @@ void Tmain::applyResolution(const Resolution& state, int drawnFrom)
 void Tmain::presentStage(int drawnFrom)
 {
     view_->reading()->announceFrom(drawnFrom);
-    QWidget* next = drawnFrom == 0 ? view_->widget(El::Button5) : drawnFrom == 1 ? view_->widget(El::ultimobotao) : nullptr;
+    QWidget* next = drawnFrom == 0   ? view_->widget(El::Button5)
+                    : drawnFrom == 1 ? view_->widget(El::ultimobotao)
+                                     : nullptr;
     if (next && !next->isHidden() && next->isEnabled())
         next->setFocus(Qt::OtherFocusReason);
 }
