@@ -23,6 +23,9 @@ packages=(
   # the frame extents the X11 window manager reports; a window manager, the server's view of the
   # windows and the programs a run starts, for the tests
   libxcb1-dev openbox x11-utils strace
+  # a screen reader, a speech server and its synthesizer, a window manager and key presses for the
+  # screen reader test
+  orca speech-dispatcher espeak-ng xdotool
 )
 
 missing=()

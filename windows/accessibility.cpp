@@ -2,14 +2,17 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
 
 #include "contrast.h"
 #include "coretext.h"
@@ -255,8 +258,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return std::min(caret_, characterCount()); }
-    void setCursorPosition(int position) override { caret_ = std::clamp(position, 0, characterCount()); }
+    int cursorPosition() const override { return field()->caret(); }
+    void setCursorPosition(int position) override { field()->setCaret(position); }
     QString text(int start, int end) const override
     {
         const QString t = field()->reading();
@@ -265,12 +268,59 @@ public:
         return t.mid(start, end - start);
     }
     int characterCount() const override { return int(field()->reading().size()); }
-    // The words have no place on the field of their own: every character stands for the field.
+
+    // A line is one column of the field, from its start to the next column's start.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        const Line line = lineAt(offset);
+        *start = line.start;
+        *end = line.end;
+        return text(line.start, line.end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+        const Line line = lineAt(offset);
+        if (line.start == 0) {
+            *start = *end = -1;
+            return {};
+        }
+        return textAtOffset(line.start - 1, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+        const Line line = lineAt(offset);
+        if (line.end >= characterCount()) {
+            *start = *end = -1;
+            return {};
+        }
+        return textAtOffset(line.end, type, start, end);
+    }
+
+    // The words have no place on the field of their own: each line gets a band of the element, one
+    // under the other, its characters side by side, so that a review by position meets them in
+    // order.
     QRect characterRect(int offset) const override
     {
-        if (offset < 0 || offset >= characterCount())
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
             return {};
-        return rect();
+        const QString t = field()->reading();
+        const int lines = int(t.count(QLatin1Char('\n'))) + 1;
+        const int index = int(t.left(offset).count(QLatin1Char('\n')));
+        const Line line = lineAt(offset);
+        const QRect r = rect();
+        const int top = r.top() + r.height() * index / lines;
+        const int bottom = r.top() + r.height() * (index + 1) / lines;
+        const int length = std::max(1, line.end - line.start);
+        const int left = r.left() + r.width() * (offset - line.start) / length;
+        const int right = r.left() + r.width() * (offset - line.start + 1) / length;
+        return QRect(left, top, std::max(1, right - left), bottom - top);
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -282,7 +332,30 @@ public:
     }
 
 private:
-    int caret_ = 0;
+    struct Line {
+        int start;
+        int end;  // past the line break, if any
+    };
+    Line lineAt(int offset) const
+    {
+        const QString t = field()->reading();
+        offset = std::clamp(offset, 0, int(t.size()));
+        const int start = offset == 0 ? 0 : int(t.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+        const int breakAt = int(t.indexOf(QLatin1Char('\n'), start));
+        return {start, breakAt < 0 ? int(t.size()) : breakAt + 1};
+    }
+};
+
+// A notification: read when it appears.
+class AnnouncementInterface : public QAccessibleWidget {
+public:
+    explicit AnnouncementInterface(Announcement* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<Announcement*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -307,8 +380,9 @@ public:
         if (!bar_)
             return {};
         switch (t) {
-        case QAccessible::Name:
-            return panel_ < int(std::size(kPanelNames)) ? qs(kPanelNames[panel_]) : QString();
+        // A reader reads a label by its name: the panel's and its text.
+        case QAccessible::Name: return panelName() + QStringLiteral(", ") + content();
+        case QAccessible::Description: return panelName();
         case QAccessible::Value: return content();
         default: return {};
         }
@@ -361,6 +435,7 @@ public:
 
 private:
     QString content() const { return bar_ ? bar_->panelText(panel_) : QString(); }
+    QString panelName() const { return panel_ < int(std::size(kPanelNames)) ? qs(kPanelNames[panel_]) : QString(); }
 
     QPointer<StatusBar> bar_;
     int panel_;
@@ -434,15 +509,127 @@ public:
     }
 };
 
+
+// The help windows' pictures of text: read as a label whose name is the picture's title and what it
+// shows in words, so that a reader reads them with the window's other texts.
+
+class PictureInterface : public QAccessibleWidget {
+public:
+    explicit PictureInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName() + QStringLiteral(". ") + widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+bool readPicture(const QWidget* w)
+{
+    return w->inherits("Picture") && w->objectName() == QLatin1String("Image1") &&
+           w->window()->objectName() != QLatin1String("main");
+}
+
+// ---------------------------------------------------------------------------------------------
+// The menu bar's titles without the bars that separate them on screen ("Arquivo |" is "Arquivo").
+
+QString titleOf(const QAction* action)
+{
+    QString t = action->text();
+    t.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    t.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    if (t.endsWith(QStringLiteral(" |")))
+        t.chop(2);
+    return t.trimmed();
+}
+
+QMenuBar* barOf(const QAction* action)
+{
+    for (QObject* o : action->associatedObjects())
+        if (auto* bar = qobject_cast<QMenuBar*>(o))
+            return bar;
+    return nullptr;
+}
+
+class MenuTitleInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit MenuTitleInterface(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && bar(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return bar() ? bar()->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar()); }
+    int childCount() const override { return action_ && action_->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && childCount() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && childCount() && child->object() == action_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name && action_ ? titleOf(action_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = bar()->actionGeometry(action_);
+        return QRect(bar()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !action_->isVisible() || !bar()->isVisible();
+        s.disabled = !action_->isEnabled();
+        s.focusable = action_->isEnabled();
+        s.focused = bar()->activeAction() == action_;
+        s.hasPopup = action_->menu() != nullptr;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (isValid() && action_->isEnabled() && (name == pressAction() || name == showMenuAction()))
+            bar()->setActiveAction(action_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenuBar* bar() const { return action_ ? barOf(action_) : nullptr; }
+    QPointer<QAction> action_;
+};
+
 // ---------------------------------------------------------------------------------------------
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
+    if (auto* action = qobject_cast<QAction*>(object))
+        return action->menu() && action->text().endsWith(QStringLiteral(" |")) && barOf(action)
+                   ? new MenuTitleInterface(action)
+                   : nullptr;
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
     if (auto* reading = qobject_cast<FieldReading*>(w))
         return new ReadingInterface(reading);
+    if (auto* announcement = qobject_cast<Announcement*>(w))
+        return new AnnouncementInterface(announcement);
+    if (readPicture(w))
+        return new PictureInterface(w);
     if (auto* bar = qobject_cast<StatusBar*>(w))
         return new StatusBarInterface(bar);
     if (auto* plot = qobject_cast<GraphView*>(w))
@@ -463,21 +650,24 @@ struct Described {
 };
 
 const Described kDescribed[] = {
-    {"main", "Button5", nullptr, "Próximo passo: fórmula de Bhaskara"},
-    {"main", "ultimobotao", nullptr, "Próximo passo: raízes e conjunto solução"},
+    {"main", "Button5", "Próximo Passo", "Próximo passo: fórmula de Bhaskara"},
+    {"main", "ultimobotao", "Próximo Passo", "Próximo passo: raízes e conjunto solução"},
     {"main", "Image11", "Parábola",
      "Gráfico de uma parábola com a concavidade para baixo, que corta o eixo x em -3 e 1, tem o vértice em (-1, 8) e "
      "corta o eixo y em 6"},
+    // The help windows' pictures in words, as the resolution field is read.
     {"intro", "Image1", "Os coeficientes da equação",
-     "ax² + bx + c = 0. b está sempre junto do x. a não pode ser menor ou igual a zero."},
-    {"exemplo", "Image1", "Exemplo de resolução de x² − 2x − 24 = 0",
-     "x² − 2x − 24 = 0.\n"
-     "x = (−(−2) ± √((−2)² − 4.1.(−24))) / 2.1.\n"
-     "x = (2 ± √100) / 2.\n"
-     "x = (2 ± 10) / 2.\n"
-     "x' = (2 + 10) / 2 = 12 / 2 = 6.\n"
-     "x'' = (2 − 10) / 2 = −8 / 2 = −4.\n"
-     "S = {6; −4}."},
+     "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "
+     "diz: a não pode ser menor ou igual a zero."},
+    {"exemplo", "Image1", "Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
+     "x ao quadrado menos 2 x menos 24 igual a 0.\n"
+     "x igual a menos abre parênteses menos 2 fecha parênteses mais ou menos raiz quadrada de abre parênteses menos 2 "
+     "fecha parênteses ao quadrado menos 4 vezes 1 vezes abre parênteses menos 24 fecha parênteses, sobre 2 vezes 1.\n"
+     "x igual a 2 mais ou menos raiz quadrada de 100 sobre 2.\n"
+     "x igual a 2 mais ou menos 10 sobre 2.\n"
+     "x linha igual a 2 mais 10 sobre 2 igual a 12 sobre 2 igual a 6.\n"
+     "x duas linhas igual a 2 menos 10 sobre 2 igual a menos 8 sobre 2 igual a menos 4.\n"
+     "S igual a 6 e menos 4."},
     {"Oqe", "Image1", "O que é Bhaskara ?",
      "Chamar de \"fórmula de Bhaskara\" a fórmula que resolve a equação do 2º grau é um costume que se firmou no "
      "Brasil por volta de 1960. Esse nome não aparece na literatura internacional, e não é adequado:\n"
@@ -490,12 +680,14 @@ const Described kDescribed[] = {
      "começou com François Viète (1540 a 1603).\n"
      "Sem negar o valor da obra de Bhaskara, não é correto atribuir a ele a fórmula."},
     {"como", "Image1", "Dedução da fórmula",
-     "A ideia é completar o trinômio ax² + bx + c para fatorá-lo como um quadrado perfeito.\n"
-     "Partindo de ax² + bx + c = 0, multiplicamos os dois membros por 4a;\n"
-     "de 4a²x² + 4abx + 4ac = 0, somamos b² aos dois membros;\n"
-     "obtemos 4a²x² + 4abx + b² = b² − 4ac, isto é, (2ax + b)² = b² − 4ac;\n"
-     "então 2ax + b = ±√(b² − 4ac), e 2ax = −b ± √(b² − 4ac);\n"
-     "x = (−b ± √(b² − 4ac)) / 2a"},
+     "A ideia é completar o trinômio a x ao quadrado mais b x mais c para fatorá-lo como um quadrado perfeito.\n"
+     "Partindo de a x ao quadrado mais b x mais c igual a 0, multiplicamos os dois membros por 4 a;\n"
+     "de 4 a ao quadrado x ao quadrado mais 4 a b x mais 4 a c igual a 0, somamos b ao quadrado aos dois membros;\n"
+     "obtemos 4 a ao quadrado x ao quadrado mais 4 a b x mais b ao quadrado igual a b ao quadrado menos 4 a c, isto é, "
+     "abre parênteses 2 a x mais b fecha parênteses ao quadrado igual a b ao quadrado menos 4 a c;\n"
+     "então 2 a x mais b igual a mais ou menos raiz quadrada de b ao quadrado menos 4 a c, e 2 a x igual a menos b mais "
+     "ou menos raiz quadrada de b ao quadrado menos 4 a c;\n"
+     "x igual a menos b mais ou menos raiz quadrada de b ao quadrado menos 4 a c, sobre 2 a."},
 };
 
 }  // namespace
@@ -536,10 +728,11 @@ void describe(std::initializer_list<QWidget*> windows)
         // An interface made before the factory could recognise its object (an element named after
         // it was created) is made again.
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!fieldOf(w) && w->objectName() != QLatin1String(kSurface))
+            if (!fieldOf(w) && w->objectName() != QLatin1String(kSurface) && !readPicture(w))
                 continue;
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-            const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface);
+            const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface) ||
+                              dynamic_cast<PictureInterface*>(iface);
             if (iface && !ours)
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
         }
@@ -558,6 +751,7 @@ FieldReading::FieldReading(QWidget* surface) : QWidget(surface)
     setFocusPolicy(Qt::NoFocus);  // a tab stop once there is something to read
     // The part of the field the view shows at the start, above the status bar.
     setGeometry(0, 241, 967, 367);
+    announcement_ = new Announcement(surface);
 }
 
 void FieldReading::setReading(const QString& text)
@@ -569,6 +763,36 @@ void FieldReading::setReading(const QString& text)
     setFocusPolicy(reading_.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
     if (QAccessible::isActive()) {
         QAccessibleTextUpdateEvent event(this, 0, old, reading_);
+        QAccessible::updateAccessibility(&event);
+    }
+    // The caret goes to the first line that is not what it was: the newest column.
+    const QStringList before = old.split(QLatin1Char('\n'));
+    const QStringList after = reading_.split(QLatin1Char('\n'));
+    int start = 0;
+    for (int i = 0; i < after.size() && i < before.size() && after[i] == before[i] && i + 1 < after.size(); ++i)
+        start += int(after[i].size()) + 1;
+    caret_ = -1;
+    setCaret(start);
+}
+
+void FieldReading::announceFrom(int line)
+{
+    const QStringList lines = reading_.split(QLatin1Char('\n'));
+    if (reading_.isEmpty() || line < 0 || line >= lines.size())
+        return;
+    announce(lines.mid(line).join(QLatin1Char('\n')));
+}
+
+void FieldReading::announce(const QString& text) { announcement_->say(text); }
+
+void FieldReading::setCaret(int position)
+{
+    position = std::clamp(position, 0, int(reading_.size()));
+    if (position == caret_)
+        return;
+    caret_ = position;
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, caret_);
         QAccessible::updateAccessibility(&event);
     }
 }
@@ -600,11 +824,43 @@ void FieldReading::paintEvent(QPaintEvent*)
 
 void FieldReading::keyPressEvent(QKeyEvent* event)
 {
-    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = event->key() == Qt::Key_Menu && mods == Qt::NoModifier;
+    const bool shiftF10 = event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
     if (menuKey || shiftF10) {
         event->accept();
         openPopup();
+        return;
+    }
+    // The caret's moves: by line, by character, to a line's ends and to the text's ends.
+    const int size = int(reading_.size());
+    const int lineStart = caret_ == 0 ? 0 : int(reading_.lastIndexOf(QLatin1Char('\n'), caret_ - 1)) + 1;
+    const int breakAt = int(reading_.indexOf(QLatin1Char('\n'), caret_));
+    const int lineEnd = breakAt < 0 ? size : breakAt;
+    int to = -1;
+    if (mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+            to = lineStart <= 1 ? 0 : int(reading_.lastIndexOf(QLatin1Char('\n'), lineStart - 2)) + 1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown: to = lineEnd == size ? lineStart : lineEnd + 1; break;
+        case Qt::Key_Left: to = std::max(0, caret_ - 1); break;
+        case Qt::Key_Right: to = std::min(size, caret_ + 1); break;
+        case Qt::Key_Home: to = lineStart; break;
+        case Qt::Key_End: to = lineEnd; break;
+        default: break;
+        }
+    } else if (mods == Qt::ControlModifier) {
+        if (event->key() == Qt::Key_Home)
+            to = 0;
+        else if (event->key() == Qt::Key_End)
+            to = size;
+    }
+    if (to >= 0) {
+        event->accept();
+        setCaret(to);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -626,4 +882,24 @@ void FieldReading::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Announcement::Announcement(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("aviso"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
+
+void Announcement::say(const QString& text)
+{
+    // A reader speaks a notification when it appears, with the name it has then.
+    hide();
+    text_ = text;
+    show();
 }

@@ -19,17 +19,29 @@ void describe(std::initializer_list<QWidget*> windows);
 
 }  // namespace accessibility
 
-// The resolution field's text element: what the field shows, in words, for a screen reader. It
-// draws nothing but its focus frame and lets the pointer through to the field beneath; once there is
-// something to read it is a tab stop, and the Menu key or Shift+F10 there opens the field's popup.
+class Announcement;
+
+// The resolution field's text element: what the field shows, in words, for a screen reader, one
+// line a column. It draws nothing but its focus frame and lets the pointer through to the field
+// beneath; once there is something to read it is a tab stop, where the arrow keys move its caret
+// line by line (Up, Down, Page Up, Page Down) or character by character, Home and End to the
+// line's ends, Ctrl+Home and Ctrl+End to the text's, and the Menu key or Shift+F10 opens the
+// field's popup.
 class FieldReading : public QWidget {
     Q_OBJECT
 public:
     explicit FieldReading(QWidget* surface);
 
     QString reading() const { return reading_; }
-    // Tells a screen reader that the text changed; the focus stays where it is.
+    // Tells a screen reader that the text changed, and puts the caret at the start of the first
+    // line that changed, so that a reader starts there; the focus stays where it is.
     void setReading(const QString& text);
+    // Has a screen reader say the lines from `line` on, without moving the focus.
+    void announceFrom(int line);
+    // Has a screen reader say `text`, without moving the focus.
+    void announce(const QString& text);
+    int caret() const { return caret_; }
+    void setCaret(int position);
     // The field's popup menu, found by its name in the window.
     QMenu* popup() const;
     void openPopup();
@@ -46,4 +58,18 @@ protected:
 private:
     QString reading_;
     QColor ground_ = Qt::white;
+    int caret_ = 0;
+    Announcement* announcement_ = nullptr;
+};
+
+// A notification a screen reader speaks when it appears: said text stays its name until the next.
+class Announcement : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcement(QWidget* parent);
+    QString text() const { return text_; }
+    void say(const QString& text);
+
+private:
+    QString text_;
 };

@@ -33,6 +33,10 @@ CoefficientField::CoefficientField(velmora::Coefficient coefficient, QWidget* pa
 {
     setAcceptDrops(false);
     setContextMenuPolicy(Qt::CustomContextMenu);
+    // The caret reports its first place now. Left for the field's first focus, the report would
+    // reach a screen reader before the focus does, and the reader would take the field for
+    // focused already and not announce it.
+    setCursorPosition(0);
     // No maxLength: the limit counts characters as the user sees them, which a line edit's length
     // (in UTF-16 units) does not; accepts() and replaceAll() keep it.
 }

@@ -1,5 +1,6 @@
 #include "unitMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -186,6 +187,11 @@ void Tmain::connectHandlers()
 
     for (int i = 0; i < 3; ++i)
         connect(captions_[i], &Label::clicked, this, [this, i] { captionHighlight(i); });
+    // A mode chosen with the arrow keys on the closed list: a screen reader hears of it.
+    connect(combo_, &QComboBox::activated, this, [this] {
+        if (!combo_->view()->isVisible())
+            view_->reading()->announce(combo_->currentText());
+    });
 
     // Hover reset over the background pictures and the date panel; caption reset on their clicks.
     for (const char* name : {"Image6", "Image10"})
@@ -253,14 +259,17 @@ DisplayMode Tmain::displayMode() const
     return combo_->currentIndex() == 0 ? DisplayMode::StepByStep : DisplayMode::ShowAll;
 }
 
-void Tmain::applyResolution(const Resolution& state)
+void Tmain::applyResolution(const Resolution& state, int drawnFrom)
 {
     const bool changed = !(state == res_);
     const Resolution before = res_;  // `state` may be res_ itself
     res_ = state;
+    const QString readingBefore = view_->reading()->reading();
     view_->apply(res_);
     if (changed)
         fitSurface(before);
+    if (drawnFrom >= 0 && view_->reading()->reading() != readingBefore)
+        presentStage(drawnFrom);
     for (QLineEdit* f : fields_)
         f->setEnabled(res_.fieldsEnabled);
     const QString buffer = qs(res_.copyBuffer);
@@ -289,39 +298,56 @@ void Tmain::scrollToShow(int left, int right)
     bar->setValue(velmora::scrollToShow(bar->value(), kViewWidth, surface_->width(), {left, right}));
 }
 
-void Tmain::applyStage(const StageResult& result)
+// A stage has drawn its columns from `drawnFrom` on: a screen reader says them, and in step-by-step
+// mode the focus goes on to the step button the stage leaves ready, so that Enter goes on. The
+// fields are still enabled here: a field that had the focus gives it straight to the button.
+void Tmain::presentStage(int drawnFrom)
 {
-    applyResolution(result.state);
+    view_->reading()->announceFrom(drawnFrom);
+    QWidget* next = drawnFrom == 0   ? view_->widget(El::Button5)
+                    : drawnFrom == 1 ? view_->widget(El::ultimobotao)
+                                     : nullptr;
+    if (next && !next->isHidden() && next->isEnabled())
+        next->setFocus(Qt::OtherFocusReason);
+}
+
+void Tmain::applyStage(const StageResult& result, int drawnFrom)
+{
+    applyResolution(result.state, drawnFrom);
     if (result.message) {
         desktop_.showMessage(this, result.message->kind, qs(result.message->text));
         if (result.afterMessage)
             applyResolution(*result.afterMessage);
     }
+    // The focus before the fields are emptied: a screen reader that hears of an emptied field's
+    // caret first would take the field for focused already and not announce it.
+    if (result.actions.focusA)
+        focusField(0);
     if (result.actions.emptyFields)
         for (QLineEdit* f : fields_)
             f->clear();
     if (result.actions.captionARed)
         captions_[0]->setTextColour(Qt::red);
-    if (result.actions.focusA)
-        focusField(0);
 }
 
 void Tmain::Button1Click()
 {
     setCaptionColour(button1_, Qt::black);
     applyStage(calcular(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
-                        fields_[2]->text().toStdString(), displayMode(), separator_, &ResolutionView::measure));
+                        fields_[2]->text().toStdString(), displayMode(), separator_, &ResolutionView::measure),
+               0);
 }
 
 void Tmain::Button5Click()
 {
     applyStage(secondStage(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), displayMode(),
-                           separator_, &ResolutionView::measure));
+                           separator_, &ResolutionView::measure),
+               1);
 }
 
 void Tmain::ultimobotaoClick()
 {
-    applyStage(finalStage(res_, separator_, &ResolutionView::measure));
+    applyStage(finalStage(res_, separator_, &ResolutionView::measure), 2);
 }
 
 void Tmain::Button2Click()

@@ -112,8 +112,10 @@ private:
     QMenu* popup(const char* name);
 
     void formShow();
-    void applyStage(const velmora::StageResult& result);
-    void applyResolution(const velmora::Resolution& state);
+    // `drawnFrom`: the first column a stage draws, for a screen reader; -1 when none is drawn.
+    void applyStage(const velmora::StageResult& result, int drawnFrom = -1);
+    void applyResolution(const velmora::Resolution& state, int drawnFrom = -1);
+    void presentStage(int drawnFrom);
     // The surface holds every element the resolution draws, and the view shows what a stage
     // has just drawn.
     void fitSurface(const velmora::Resolution& before);

@@ -459,8 +459,11 @@ class Reader:
         if nameless:
             raise Failure(f"{len(nameless)} nameless fillers or labels in the tree")
         bar = self.control(main, "status bar")
-        panels = [(bar.getChildAtIndex(i).name, self.text_of(bar.getChildAtIndex(i))) for i in range(bar.childCount)]
-        if [p[0] for p in panels] != ["Equação", "Relógio"] or not all(p[1] for p in panels):
+        panels = [(bar.getChildAtIndex(i).description, bar.getChildAtIndex(i).name, self.text_of(bar.getChildAtIndex(i)))
+                  for i in range(bar.childCount)]
+        # Each panel is read by its name, which holds its text.
+        if [p[0] for p in panels] != ["Equação", "Relógio"] or not all(p[2] and p[1] == f"{p[0]}, {p[2]}"
+                                                                      for p in panels):
             raise Failure(f"status bar panels: {panels}")
         log("  ok: the tree")
 

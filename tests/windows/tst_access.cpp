@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "accessibility.h"
 #include "reading.h"
@@ -139,8 +141,34 @@ private slots:
                  QStringLiteral("Próximo passo: fórmula de Bhaskara"));
         QCOMPARE(QAccessible::queryAccessibleInterface(p.find<QWidget>("ultimobotao"))->text(QAccessible::Description),
                  QStringLiteral("Próximo passo: raízes e conjunto solução"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(p.find<QWidget>("Button5"))->text(QAccessible::Name),
-                 QStringLiteral("Próximo Passo  >>"));
+        // The name without the arrows the caption draws.
+        for (const char* name : {"Button5", "ultimobotao"})
+            QCOMPARE(QAccessible::queryAccessibleInterface(p.find<QWidget>(name))->text(QAccessible::Name),
+                     QStringLiteral("Próximo Passo"));
+    }
+
+    // The menu bar's titles are read without the bars drawn between them.
+    void menuTitlesWithoutBars()
+    {
+        Program p;
+        p.start();
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.main()->findChild<QMenuBar*>("MainMenu1"));
+        QStringList titles;
+        for (int i = 0; i < bar->childCount(); ++i) {
+            QAccessibleInterface* title = bar->child(i);
+            titles << title->text(QAccessible::Name);
+            QCOMPARE(title->role(), QAccessible::MenuItem);
+            QCOMPARE(title->parent(), bar);
+            QCOMPARE(bar->indexOfChild(title), i);
+            QCOMPARE(title->childCount(), 1);
+            QCOMPARE(title->child(0)->role(), QAccessible::PopupMenu);
+            QCOMPARE(title->child(0)->parent(), title);
+            QVERIFY(!title->rect().isEmpty());
+        }
+        QCOMPARE(titles, (QStringList{"Arquivo", "Opções", "Utilitários", "Ajuda"}));
+        // Pressed through the reader, a title opens its menu.
+        bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(p.main()->findChild<QMenu*>("Arquivo1")->isVisible());
     }
 
     void statusBarPanelsAreLabelledTexts()
@@ -152,9 +180,12 @@ private slots:
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.find<QWidget>("StatusBar1"));
         QCOMPARE(bar->role(), QAccessible::StatusBar);
         QCOMPARE(bar->childCount(), 2);
-        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Equação"));
-        QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Relógio"));
+        // A reader reads a label by its name: each panel's name holds its text.
         const auto* panel = p.find<StatusBar>("StatusBar1");
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Equação, ") + panel->panelText(0));
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Relógio, ") + panel->panelText(1));
+        QCOMPARE(bar->child(0)->text(QAccessible::Description), QStringLiteral("Equação"));
+        QCOMPARE(bar->child(1)->text(QAccessible::Description), QStringLiteral("Relógio"));
         for (int i = 0; i < 2; ++i) {
             QAccessibleTextInterface* text = bar->child(i)->textInterface();
             QVERIFY(text);
@@ -165,8 +196,9 @@ private slots:
         }
     }
 
-    // The text element reads what the field shows after each stage; the focus stays where it was.
-    // (That a reader hears of each change is seen on the real bus, where the bridge is active.)
+    // The text element reads what the field shows after each stage, its caret at the start of the
+    // newest column; the focus goes on to the step button that continues, so that Enter goes on.
+    // (What a reader says of each stage is heard with Orca, in tests/orca.)
     void fieldReadsEachStage_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -191,15 +223,108 @@ private slots:
         const char sep = locale.decimalPoint().at(0).toLatin1();
         QCOMPARE(readingText(p), QString::fromStdString(velmora::readResolution(p.main()->resolution(), sep)));
         QVERIFY(readingText(p).startsWith("delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses"));
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
-
-        click(p, "Button5");
-        QCOMPARE(readingText(p).count('\n'), 1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button5"));
-        click(p, "ultimobotao");
+        QCOMPARE(reading(p)->textInterface()->cursorPosition(), 0);
+
+        QTest::keyClick(handle(p), Qt::Key_Return);
+        QCOMPARE(readingText(p).count('\n'), 1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ultimobotao"));
+        QCOMPARE(reading(p)->textInterface()->cursorPosition(), readingText(p).indexOf('\n') + 1);
+        QTest::keyClick(handle(p), Qt::Key_Return);
         QVERIFY(readingText(p).endsWith("S igual a 3 e 2."));
         QCOMPARE(readingText(p).count('\n'), 2);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ultimobotao"));
+        QCOMPARE(reading(p)->textInterface()->cursorPosition(), readingText(p).lastIndexOf('\n') + 1);
+        // A notification carries each stage's column as it is drawn.
+        auto* notice = p.find<Announcement>("aviso");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), readingText(p).section('\n', 2));
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->role(), QAccessible::Notification);
+        QCOMPARE(QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name), notice->text());
+    }
+
+    // Show all: the three columns in one notification; the focus stays where Qt puts it once the
+    // fields are disabled, and Enter restarts the resolution.
+    void showAllSaysEveryColumn()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        p.find<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        enter(p, "1", "-5", "6");
+        QTest::keyClick(handle(p), Qt::Key_Return);
+        QCOMPARE(readingText(p).count('\n'), 2);
+        QCOMPARE(p.find<Announcement>("aviso")->text(), readingText(p));
+        QCOMPARE(reading(p)->textInterface()->cursorPosition(), 0);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    }
+
+    // On the field's text the arrows move the caret column by column, Home and End to a column's
+    // ends, Ctrl+Home and Ctrl+End to the text's; a reader's line is a column.
+    void fieldTextIsNavigatedByLines()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        click(p, "Button5");
+        click(p, "ultimobotao");
+        const QString text = readingText(p);
+        const QStringList lines = text.split('\n');
+        QCOMPARE(lines.size(), 3);
+        const int starts[] = {0, int(lines[0].size()) + 1, int(lines[0].size() + lines[1].size()) + 2};
+        QAccessibleTextInterface* iface = reading(p)->textInterface();
+        p.find<FieldReading>("leitura")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(iface->cursorPosition(), starts[2]);
+
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            int to;
+        } moves[] = {
+            {Qt::Key_Up, Qt::NoModifier, starts[1]},
+            {Qt::Key_Up, Qt::NoModifier, starts[0]},
+            {Qt::Key_Up, Qt::NoModifier, starts[0]},
+            {Qt::Key_Down, Qt::NoModifier, starts[1]},
+            {Qt::Key_End, Qt::NoModifier, starts[2] - 1},
+            {Qt::Key_Right, Qt::NoModifier, starts[2]},
+            {Qt::Key_Left, Qt::NoModifier, starts[2] - 1},
+            {Qt::Key_Home, Qt::NoModifier, starts[1]},
+            {Qt::Key_End, Qt::ControlModifier, int(text.size())},
+            {Qt::Key_Down, Qt::NoModifier, starts[2]},
+            {Qt::Key_Home, Qt::ControlModifier, 0},
+            {Qt::Key_PageDown, Qt::NoModifier, starts[1]},
+            {Qt::Key_PageUp, Qt::NoModifier, starts[0]},
+        };
+        for (const auto& m : moves) {
+            QTest::keyClick(handle(p), m.key, m.mods);
+            QCOMPARE(iface->cursorPosition(), m.to);
+        }
+
+        // Lines as a reader asks for them, at, before and after any offset.
+        for (int offset = 0; offset < int(text.size()); ++offset) {
+            const int line = int(text.left(offset).count('\n'));
+            int start = -1, end = -1;
+            const QString at = iface->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, starts[line]);
+            QCOMPARE(at, lines[line] + (line < 2 ? "\n" : ""));
+            QCOMPARE(end, start + int(at.size()));
+            const QString before = iface->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(before, line > 0 ? lines[line - 1] + "\n" : QString());
+            const QString after = iface->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(after, line < 2 ? lines[line + 1] + (line + 1 < 2 ? "\n" : "") : QString());
+            // Each line has a band of its own, one under the other, its characters left to right.
+            const QRect r = iface->characterRect(offset);
+            const QRect next = iface->characterRect(offset + 1);
+            QVERIFY(!r.isEmpty());
+            if (offset + 1 < int(text.size()) && text.at(offset) != '\n') {
+                QCOMPARE(next.top(), r.top());
+                QVERIFY(next.left() >= r.left());
+            } else if (offset + 1 < int(text.size())) {
+                QVERIFY(next.top() > r.top());
+            }
+        }
     }
 
     // Tab reaches the field's text after the visible step buttons; there the Menu key and Shift+F10
@@ -272,10 +397,13 @@ private slots:
     {
         Program p;
         for (auto [window, name, words] :
-             {std::tuple{"exemplo", "Exemplo de resolução de x² − 2x − 24 = 0", "S = {6; −4}"},
+             {std::tuple{"exemplo", "Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
+                         "S igual a 6 e menos 4."},
               std::tuple{"Oqe", "O que é Bhaskara ?", "François Viète (1540 a 1603)"},
-              std::tuple{"como", "Dedução da fórmula", "x = (−b ± √(b² − 4ac)) / 2a"},
-              std::tuple{"intro", "Os coeficientes da equação", "a não pode ser menor ou igual a zero"}}) {
+              std::tuple{"como", "Dedução da fórmula",
+                         "x igual a menos b mais ou menos raiz quadrada de b ao quadrado menos 4 a c, sobre 2 a."},
+              std::tuple{"intro", "Os coeficientes da equação",
+                         "a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x."}}) {
             SecondaryWindow* top = secondaryWindow(window);
             QVERIFY2(top, window);
             // Read while the window is open, as a screen reader meets it.
@@ -287,8 +415,11 @@ private slots:
                     descriptionRead = iface->text(QAccessible::Description);
                 }
             });
-            QCOMPARE(nameRead, QString::fromUtf8(name));
+            // Read as a label with the window's texts: its title and what it shows, in words.
+            QVERIFY2(nameRead.startsWith(QString::fromUtf8(name)), window);
+            QVERIFY2(nameRead.contains(QString::fromUtf8(words)), window);
             QVERIFY2(descriptionRead.contains(QString::fromUtf8(words)), window);
+            QVERIFY2(!descriptionRead.contains(QRegularExpression("[²±√=+−]")), window);
         }
     }
 };
