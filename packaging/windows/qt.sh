@@ -50,6 +50,14 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+# One build at a time per cache: a second run waits for the first and then uses its result.
+mkdir -p "$cache"
+exec 9>"$cache/.qt-$qt_version-mingw64-$key.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 work=$cache/qt-$qt_version-mingw64-$key.work
 mkdir -p "$work"
@@ -75,9 +83,9 @@ if [ ! -f "$source_dir/.unpacked" ]; then
   done
   apt_options=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list" -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
                -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache")
-  # apt downloads as its own user when run as root; let it write there.
-  if [ "$(id -u)" -eq 0 ] && id _apt >/dev/null 2>&1; then
-    chown -R _apt "$apt_dir/lists/partial" "$apt_dir/download"
+  # As root, apt downloads as its own user, who cannot reach a folder in root's home.
+  if [ "$(id -u)" -eq 0 ]; then
+    apt_options+=(-o APT::Sandbox::User=root)
   fi
   log "fetching the source of qt6-base $host_version"
   apt-get "${apt_options[@]}" update >&2
@@ -94,8 +102,10 @@ build_dir=$work/build
 log "configuring Qt $qt_version for $triple into $prefix"
 cmake -G Ninja -S "$source_dir" -B "$build_dir" \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
-log "building Qt (about 1,050 steps)"
+log "building Qt (about 1,100 steps)"
+started=$SECONDS
 nice -n 15 cmake --build "$build_dir" --parallel "${VELMORA_JOBS:-2}" >&2
+log "built Qt in $(((SECONDS - started) / 60)) min"
 cmake --install "$build_dir" >&2
 touch "$prefix/.complete"
 rm -rf "$work"

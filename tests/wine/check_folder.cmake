@@ -2,6 +2,8 @@
 # checks it: exactly the expected files; every DLL that a program or library of the folder imports
 # is in the folder or is part of Windows; velmora.exe is a GUI program with the icon and the version.
 # -DBUILD=<build tree> -DWORK=<scratch folder> -DVERSION=<project version> -DOBJDUMP=<objdump for PE>
+cmake_minimum_required(VERSION 3.22)
+
 function(fail message)
   message(FATAL_ERROR "${message}")
 endfunction()
@@ -91,10 +93,21 @@ function(utf16_hex text out)
   endforeach()
   set(${out} ${hex} PARENT_SCOPE)
 endfunction()
-foreach(text "ProductName" "Velmora" "ProductVersion" "${VERSION}" "OriginalFilename" "velmora.exe")
-  utf16_hex("${text}" hex)
-  string(FIND "${version_hex}" "${hex}" at)
-  if(at EQUAL -1)
-    fail("the version resource of velmora.exe lacks \"${text}\"")
+# Each value follows its name, its terminating zero and the padding to the next four bytes.
+foreach(pair "ProductName=Velmora" "ProductVersion=${VERSION}" "FileVersion=${VERSION}"
+             "OriginalFilename=velmora.exe")
+  string(REPLACE "=" ";" pair "${pair}")
+  list(GET pair 0 name)
+  list(GET pair 1 value)
+  utf16_hex("${name}" name_hex)
+  utf16_hex("${value}" value_hex)
+  string(REGEX MATCH "${name_hex}0000(0000)?${value_hex}0000" match "${version_hex}")
+  if(match STREQUAL "")
+    fail("the version resource of velmora.exe lacks ${name} ${value}")
+  endif()
+  string(FIND "${version_hex}" "${match}" at)
+  math(EXPR odd "${at} % 2")
+  if(odd)
+    fail("the version resource of velmora.exe lacks ${name} ${value}")
   endif()
 endforeach()
