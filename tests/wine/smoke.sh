@@ -4,9 +4,9 @@
 #   smoke.sh <session folder> <installer> <velmora.exe of the build> <stand-in calc.exe>
 # Installs silently (/S); starts the installed program from its Start-menu entry; sees the
 # introduction centred on the screen, closes it with Enter; sees the main window; types
-# x² − 5x + 6 = 0 (the title follows the equation); presses Calcular (the window's picture changes);
+# x² − 5x + 6 = 0 (the title follows the equation); presses Calcular (the resolution field's picture changes);
 # presses "Calculadora do Windows" (Wine is asked to start calc.exe, here a stand-in that records
-# it); ends with Arquivo > Sair and exit status 0; then uninstalls silently and finds nothing left
+# it); ends with Sair and exit status 0; then uninstalls silently and finds nothing left
 # of what the installer put there.
 # VELMORA_SMOKE_SHOTS=<folder> also saves the screen at each step (xwd files).
 set -euo pipefail
@@ -116,16 +116,27 @@ echo "title: $title"
 [[ $title == *"5x"*"6 = 0"* ]] || fail "the title did not follow the equation: \"$title\""
 shot 3-typed
 
-step "pressing Calcular"
-# Buttons are laid out at fixed places under the menu bar (about 20 pixels high).
-before=$(xwd -id "$main" -silent | md5sum)
-click "$main" 268 143
-sleep 2
-after=$(xwd -id "$main" -silent | md5sum)
-[ "$before" != "$after" ] || fail "nothing changed in the main window after Calcular"
+step "pressing Calcular (Alt+C)"
+# The resolution field: the window's picture from 300 pixels down, past the fields and their caret
+# (xwd writes the rows last, 4 bytes a pixel on this screen).
+resolution_picture() {
+  local _x _y w h
+  read -r _x _y w h < <(geometry "$main")
+  xwd -id "$main" -silent | tail -c $(((h - 300) * w * 4)) | md5sum
+}
+before=$(resolution_picture)
+xdotool key alt+c
+changed=
+for _ in $(seq 50); do
+  [ "$(resolution_picture)" != "$before" ] && changed=yes && break
+  sleep 0.2
+done
+[ -n "$changed" ] || fail "the resolution field did not change after Calcular"
+sleep 1
 shot 4-calculated
 
 step "pressing Calculadora do Windows"
+# The button has no key; it is laid out at a fixed place under the menu bar (about 20 pixels high).
 click "$main" 600 144
 for _ in $(seq 100); do
   [ -f "$drive/calc-started.txt" ] && break
@@ -134,13 +145,10 @@ done
 [ -f "$drive/calc-started.txt" ] || fail "calc.exe was not started"
 echo "calc.exe was started"
 
-step "Arquivo > Sair"
+step "pressing Sair (Alt+I)"
 kill -0 "$pid" 2>/dev/null || fail "start /wait returned while the program was running"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
-click "$main" 25 10
-sleep 1
-shot 5-menu
-xdotool key Up Return
+xdotool key alt+i
 status=0
 for _ in $(seq 150); do
   kill -0 "$pid" 2>/dev/null || break
