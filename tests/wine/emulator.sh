@@ -17,4 +17,12 @@ while IFS= read -r name; do
   unset "$name"
 done < <(compgen -e | grep '^QT_' || true)
 export WINEQT_FORCE_STDERR_LOGGING=1
-exec wine "$@"
+# Wine starts its desktop process (explorer.exe) again when it needs one, and that process keeps
+# the standard output and error it was started with. So the program writes into a file, shown
+# when it ends, and the caller's pipes are not held open after the test.
+output=$(mktemp "$session/output.XXXXXX")
+status=0
+wine "$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+rm -f "$output"
+exit "$status"

@@ -2,12 +2,12 @@
 # The installer and the installed program under Wine, with the real Windows platform, driven as a
 # user drives them through the X server (xdotool):
 #   smoke.sh <session folder> <installer> <velmora.exe of the build> <stand-in calc.exe>
-# Installs silently (/S); starts the installed program from its Start-menu entry; sees the
+# Installs silently (/S) and finds the Start-menu entry; starts the installed program; sees the
 # introduction centred on the screen, closes it with Enter; sees the main window; types
-# x² − 5x + 6 = 0 (the title follows the equation); presses Calcular (the resolution field's picture changes);
-# presses "Calculadora do Windows" (Wine is asked to start calc.exe, here a stand-in that records
-# it); ends with Sair and exit status 0; then uninstalls silently and finds nothing left
-# of what the installer put there.
+# x² − 5x + 6 = 0 (the title follows the equation); presses Calcular (the resolution field's
+# picture changes); presses "Calculadora do Windows" (Wine is asked to start calc.exe, here a
+# stand-in that records it); ends with Sair and exit status 0; then uninstalls silently and finds
+# nothing left of what the installer put there.
 # VELMORA_SMOKE_SHOTS=<folder> also saves the screen at each step (xwd files).
 set -euo pipefail
 session=$1
@@ -17,6 +17,10 @@ calc=$4
 
 fail() {
   echo "FAIL: $*" >&2
+  if [ -s "${wine_log:-}" ]; then
+    echo "Wine's output:" >&2
+    tail -n 40 "$wine_log" >&2
+  fi
   shot failed
   exit 1
 }
@@ -29,6 +33,12 @@ shot() {
 }
 
 [ -f "$session/environment" ] || fail "no Wine session in $session"
+# Wine's desktop process, started again by whichever program needs it, keeps the standard output
+# and error it was started with: Wine's own output goes to a file, so that the caller's pipes are
+# not held open after the test.
+wine_log=$session/smoke-wine.log
+: >"$wine_log"
+wine() { command wine "$@" >>"$wine_log" 2>&1 </dev/null; }
 # shellcheck source=/dev/null
 . "$session/environment"
 # The real Windows platform, and only what the installed folder holds.
@@ -45,11 +55,15 @@ cp "$calc" "$drive/windows/system32/calc.exe"
 rm -f "$drive/calc-started.txt"
 
 step "installing silently"
-wine "$(winepath -w "$installer")" /S
+wine "Z:${installer//\//\\}" /S
 [ -f "$folder/velmora.exe" ] || fail "velmora.exe is not under Program Files"
 [ -f "$folder/platforms/qwindows.dll" ] || fail "platforms/qwindows.dll is not installed"
 [ -f "$folder/Uninstall.exe" ] || fail "no uninstaller"
 [ -f "$menu/Velmora.lnk" ] || fail "no Start-menu entry Velmora: $(ls -R "$drive/ProgramData/Microsoft/Windows/Start Menu/Programs")"
+# The entry's target, as the shell link holds it: the program's name and its folder (UTF-16).
+link=$(strings -a -el "$menu/Velmora.lnk")
+grep -qixF 'velmora.exe' <<<"$link" && grep -qixF 'C:\Program Files\Velmora' <<<"$link" ||
+  fail "the Start-menu entry does not start velmora.exe: $(tr '\n' ' ' <<<"$link")"
 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installer did not register its uninstaller"
 wine reg query "$vendor_key\Velmora" >/dev/null 2>&1 || fail "the installer did not record its folder"
 
@@ -70,12 +84,27 @@ click() {
   xdotool mousemove --window "$1" "$2" "$3" click 1
 }
 
-step "starting the installed program from its Start-menu entry"
-# start /wait waits for the program and ends with its exit status.
+step "starting the installed program"
+# Started by Wine itself rather than through the Start-menu entry, whose "start" does not wait for
+# the program and so could not give its exit status.
 log=$session/velmora.log
-wine start /wait "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Velmora\\Velmora.lnk" >"$log" 2>&1 &
+command wine "C:\\Program Files\\Velmora\\velmora.exe" >"$log" 2>&1 </dev/null &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+# If the test fails, the program is ended by its process id: the one running the installed
+# velmora.exe in this test's prefix.
+end_program() {
+  local proc first
+  for proc in /proc/[0-9]*; do
+    first=
+    IFS= read -r -d '' first <"$proc/cmdline" 2>/dev/null || true
+    if [[ ${first,,} == 'c:\program files\velmora\velmora.exe' ]] &&
+       grep -qzxF "WINEPREFIX=$WINEPREFIX" "$proc/environ" 2>/dev/null; then
+      kill "${proc#/proc/}" 2>/dev/null || true
+    fi
+  done
+  kill "$pid" 2>/dev/null || true
+}
+trap end_program EXIT
 
 intro=$(window '^Introdu')
 read -r x y w h < <(geometry "$intro")
@@ -146,7 +175,7 @@ done
 echo "calc.exe was started"
 
 step "pressing Sair (Alt+I)"
-kill -0 "$pid" 2>/dev/null || fail "start /wait returned while the program was running"
+kill -0 "$pid" 2>/dev/null || fail "the program ended before Sair"
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 xdotool key alt+i
 status=0
