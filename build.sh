@@ -2,7 +2,9 @@
 # Sets up, builds and then starts Velmora (./build.sh run) or runs every test headless
 # (./build.sh test), or builds with clang 14, AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-sanitize, runs every test there and fuzzes each harness of tests/fuzz for a few seconds
-# (./build.sh sanitize). Installs what is missing with apt on Debian and Ubuntu.
+# (./build.sh sanitize), or cross-builds Velmora for 64-bit Windows, makes its installer and runs its
+# tests under Wine (./build.sh windows, see packaging/windows/build.sh). Installs what is missing
+# with apt on Debian and Ubuntu.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -27,6 +29,14 @@ packages=(
   # screen reader test
   orca speech-dispatcher espeak-ng xdotool
 )
+if [ "$what" = windows ]; then
+  packages+=(
+    # the cross compiler, Qt's build and the installer
+    g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build icoutils nsis
+    # Wine, and the X tools the tests under Wine drive and look with
+    wine64 wine xdotool x11-utils x11-apps
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -37,6 +47,10 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if [ "$what" = windows ]; then
+  exec packaging/windows/build.sh
 fi
 
 build=build
@@ -80,7 +94,7 @@ case "$what" in
     done
     ;;
   *)
-    echo "usage: ./build.sh [run|test|sanitize]" >&2
+    echo "usage: ./build.sh [run|test|sanitize|windows]" >&2
     exit 2
     ;;
 esac

@@ -5,6 +5,16 @@
 #include <limits>
 #include <system_error>
 
+#ifdef __MINGW32__
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+
+// MinGW's own C99 strtold (gdtoa), correctly rounded over the whole extended range.
+extern "C" long double __mingw_strtold(const char*, char**);
+#endif
+
 namespace velmora {
 
 namespace {
@@ -43,6 +53,29 @@ long long decimalExponent(const std::string& normal)
             exponent = -exponent;
     }
     return (integerDigits > 0 ? integerDigits : -zerosAfterPoint) + exponent;
+}
+
+// Reads a whole normalised text ("-12.5e3") into an extended value.
+std::errc readExtended(const std::string& normal, long double& value)
+{
+#ifdef __MINGW32__
+    // MinGW's C++ library reads a long double through a double: it loses the extended precision
+    // and takes anything past the double range for out of range. Its C library's strtold reads
+    // with the C locale's decimal point, which the text is given first, so the result does not
+    // depend on that locale.
+    std::string text = normal;
+    std::replace(text.begin(), text.end(), '.', *std::localeconv()->decimal_point);
+    char* end = nullptr;
+    errno = 0;
+    value = __mingw_strtold(text.c_str(), &end);
+    if (end != text.c_str() + text.size())
+        return std::errc::invalid_argument;
+    return errno == ERANGE ? std::errc::result_out_of_range : std::errc();
+#else
+    const char* last = normal.data() + normal.size();
+    const auto [ptr, ec] = std::from_chars(normal.data(), last, value, std::chars_format::general);
+    return ec == std::errc() && ptr != last ? std::errc::invalid_argument : ec;
+#endif
 }
 
 }  // namespace
@@ -87,7 +120,7 @@ DecimalReading decimalNumber(std::string_view text, char separator)
     while (end > begin && text[end - 1] == ' ')
         --end;
 
-    // Validate the grammar ourselves and hand a normalised C-form text to from_chars.
+    // Validate the grammar ourselves and read a normalised C-form text.
     std::string normal;
     std::size_t i = begin;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
@@ -126,15 +159,13 @@ DecimalReading decimalNumber(std::string_view text, char separator)
         return {};
 
     DecimalReading reading;
-    const char* first = normal.data();
-    const char* last = normal.data() + normal.size();
-    const auto [ptr, ec] = std::from_chars(first, last, reading.value, std::chars_format::general);
+    const std::errc ec = readExtended(normal, reading.value);
     if (ec == std::errc::result_out_of_range) {
         // Too small underflows to zero; too large is beyond the extended range.
         if (decimalExponent(normal) > 0)
             return {};
         reading.value = 0.0L;
-    } else if (ec != std::errc() || ptr != last) {
+    } else if (ec != std::errc()) {
         return {};
     }
     if (!std::isfinite(reading.value))

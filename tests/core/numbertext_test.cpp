@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "numbertext.h"
 
@@ -72,6 +75,33 @@ TEST(DecimalNumber, KeepsExtendedPrecision)
     const DecimalReading r = decimalNumber("9223372036854775809", '.');
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(r.value, std::ldexp(1.0L, 63) + 1.0L);
+}
+
+// The C library's locale has no say in reading, also where the reading goes through the C library
+// (MinGW): the separator is the one given.
+TEST(DecimalNumber, IgnoresTheCLibrarysLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    struct Restore {
+        const std::string& name;
+        ~Restore() { std::setlocale(LC_NUMERIC, name.c_str()); }
+    } restore{saved};
+    bool comma = false;
+    for (const char* name : {"pt_BR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "Portuguese_Brazil.1252", "German_Germany.1252"})
+        if (std::setlocale(LC_NUMERIC, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0) {
+            comma = true;
+            break;
+        }
+    if (!comma)
+        GTEST_SKIP() << "no C locale with a decimal comma on this system";
+
+    EXPECT_EQ(decimalNumber("2.25", '.').value, 2.25L);
+    EXPECT_TRUE(decimalNumber("2.25", '.').ok());
+    EXPECT_EQ(decimalNumber("-2,25", ',').value, -2.25L);
+    EXPECT_FALSE(decimalNumber("2,25", '.').ok());
+    EXPECT_FALSE(decimalNumber("2.25", ',').ok());
+    EXPECT_EQ(decimalNumber("9223372036854775809", '.').value, std::ldexp(1.0L, 63) + 1.0L);
+    EXPECT_EQ(decimalNumber("1.5e3", '.').value, 1500.0L);
 }
 
 TEST(FitsDouble, BoundaryOfTheLargestDouble)
