@@ -130,6 +130,11 @@ void Tmain::passPointerWhenDisabled(QWidget* element)
 // press takes no click focus until its own press has passed.
 void Tmain::holdClickFocus(QMouseEvent* event)
 {
+    // A hold never outlives the press it was for, even one that never reached its field.
+    if (clickFocusHeld_) {
+        clickFocusHeld_->setFocusPolicy(Qt::StrongFocus);
+        clickFocusHeld_ = nullptr;
+    }
     if (event->button() == Qt::LeftButton)
         return;
     for (CoefficientField* field : fields_) {
