@@ -88,6 +88,18 @@ void readText(const std::string& text, bool products, char separator, std::vecto
     }
 }
 
+
+// The words with one space between them.
+std::string joined(const std::vector<std::string>& words)
+{
+    std::string out;
+    for (const std::string& w : words) {
+        if (!out.empty())
+            out += ' ';
+        out += w;
+    }
+    return out;
+}
 std::string readRow(const Resolution& field, const Row& row, char separator)
 {
     std::vector<std::string> words;
@@ -104,13 +116,7 @@ std::string readRow(const Resolution& field, const Row& row, char separator)
         case Word::Over: add(words, "sobre"); break;
         }
     }
-    std::string out;
-    for (const std::string& w : words) {
-        if (!out.empty())
-            out += ' ';
-        out += w;
-    }
-    return out;
+    return joined(words);
 }
 
 using W = Word;
@@ -152,13 +158,7 @@ std::string readWords(const std::string& text, char separator)
 {
     std::vector<std::string> words;
     readText(text, false, separator, words);
-    std::string out;
-    for (const std::string& w : words) {
-        if (!out.empty())
-            out += ' ';
-        out += w;
-    }
-    return out;
+    return joined(words);
 }
 
 std::string readResolution(const Resolution& field, char separator)
