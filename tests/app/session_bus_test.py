@@ -14,7 +14,6 @@ Exits 77 (skipped) when Xvfb or strace is not installed.
 """
 
 import os
-import select
 import shutil
 import signal
 import subprocess
@@ -23,37 +22,16 @@ import tempfile
 import time
 import uuid
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from xsession import log, start_xvfb  # noqa: E402
+
 SKIP = 77
 MARK = "VELMORA_SESSION_BUS_TEST"
 LAUNCHERS = ("dbus-launch", "dbus-daemon")
 
 
-def log(*args):
-    print(*args, flush=True)
 
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 30
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([read_end], [], [], 0.5)
-        if ready:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read_end)
-    if not number.strip():
-        xvfb.kill()
-        xvfb.wait()
-        raise RuntimeError("Xvfb did not report a display")
-    return xvfb, ":" + number.decode().strip()
 
 
 def environment(display, platform, home, runtime, mark):

@@ -15,13 +15,15 @@ by process id. Exits 77 (skipped) when the tools it needs are not installed.
 import json
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from xsession import log, start_xvfb  # noqa: E402
 
 SKIP = 77
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
@@ -31,34 +33,11 @@ GENERIC_MODULES = ["/usr/lib/speech-dispatcher-modules/sd_generic",
                    "/usr/libexec/speech-dispatcher-modules/sd_generic"]
 
 
-def log(*args):
-    print(*args, flush=True)
 
 
 # ------------------------------------------------------------------------------------------------
 # Outside: a display and a session bus of our own.
 
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp", "-noreset"],
-                            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                            start_new_session=True)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 30
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([read_end], [], [], 0.5)
-        if ready:
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                break
-            number += chunk
-    os.close(read_end)
-    if not number.strip():
-        xvfb.kill()
-        raise RuntimeError("Xvfb did not report a display")
-    return xvfb, ":" + number.decode().strip()
 
 
 def missing_tools():
