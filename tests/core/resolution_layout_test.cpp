@@ -173,7 +173,9 @@ Resolution solveShowingAll(const Resolution& from, const Equation& q)
 }
 
 // Every equation with a from 1 to 30 and b, c from -300 to 300 whose discriminant has a whole
-// root, then 10 000 drawn across everything the four-character fields let through.
+// root, then 10 000 drawn across everything the four-character fields let through. With
+// VELMORA_LAYOUT_STRIDE=n only every n-th of them is kept: the sanitized build, many times slower,
+// walks the same ground more sparsely.
 std::vector<Equation> equations()
 {
     std::vector<Equation> all;
@@ -190,7 +192,11 @@ std::vector<Equation> equations()
         const int b = draw(-999, 9999);
         all.push_back({a, b, draw(-999, 9999)});
     }
-    return all;
+    const auto stride = static_cast<std::size_t>(std::max(1, qEnvironmentVariableIntValue("VELMORA_LAYOUT_STRIDE")));
+    std::vector<Equation> kept;
+    for (std::size_t i = 0; i < all.size(); i += stride)
+        kept.push_back(all[i]);
+    return kept;
 }
 
 // Each kind of fault once, with how often and where it was first seen.
