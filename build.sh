@@ -4,11 +4,18 @@
 # build-sanitize, runs every test there and fuzzes each harness of tests/fuzz for a few seconds
 # (./build.sh sanitize), or cross-builds Velmora for 64-bit Windows, makes its installer and runs its
 # tests under Wine (./build.sh windows, see packaging/windows/build.sh). Installs what is missing
-# with apt on Debian and Ubuntu.
+# with apt on Debian and Ubuntu; ./build.sh packages only installs, for every command.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 what=${1:-run}
+case "$what" in
+  run | test | sanitize | windows | packages) ;;
+  *)
+    echo "usage: ./build.sh [run|test|sanitize|windows|packages]" >&2
+    exit 2
+    ;;
+esac
 packages=(
   # build
   cmake make g++ pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
@@ -29,7 +36,7 @@ packages=(
   # screen reader test
   orca speech-dispatcher espeak-ng xdotool
 )
-if [ "$what" = windows ]; then
+if [ "$what" = windows ] || [ "$what" = packages ]; then
   packages+=(
     # the cross compiler, Qt's build and the installer
     g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build icoutils nsis
@@ -49,9 +56,12 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [ "$what" = windows ]; then
-  exec packaging/windows/build.sh
-fi
+case "$what" in
+  # Only the set-up, for every command at once (CI installs everything first, so that the suites
+  # it then runs side by side never wait on apt).
+  packages) exit 0 ;;
+  windows) exec packaging/windows/build.sh ;;
+esac
 
 build=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -94,9 +104,5 @@ case "$what" in
       "tests/fuzz/fuzz_$harness" -max_total_time="${VELMORA_FUZZ_SECONDS:-5}" -timeout=10 -print_final_stats=1 \
         "tests/fuzz/corpus/$harness"
     done
-    ;;
-  *)
-    echo "usage: ./build.sh [run|test|sanitize|windows]" >&2
-    exit 2
     ;;
 esac
