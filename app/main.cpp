@@ -11,6 +11,7 @@
 #include "unitMain.h"
 #include "windowset.h"
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {
 
 std::string environmentValue(const char* name)
@@ -19,6 +20,7 @@ std::string environmentValue(const char* name)
 }
 
 }  // namespace
+#endif
 
 int main(int argc, char** argv)
 {
