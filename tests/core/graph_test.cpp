@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
@@ -305,13 +307,17 @@ TEST(GraphReading, WordsOfTheResolutionField)
               "corta o eixo x e não há raízes reais. Corta o eixo y no ponto de y igual a 3.");
 }
 
-// Every equation with a from 1 to 30 and b and c from -300 to 300.
+// Every equation with a from 1 to 30 and b and c from -300 to 300. With VELMORA_GRAPH_STRIDE=n
+// only every n-th value of c: the sanitized build and the Windows build under Wine, many times
+// slower, walk the same ground more sparsely.
 TEST(GraphProperty, EveryEquationOfSmallCoefficients)
 {
+    const char* given = std::getenv("VELMORA_GRAPH_STRIDE");
+    const std::int32_t stride = given ? std::max(1, std::atoi(given)) : 1;
     int failures = 0;
     for (std::int32_t a = 1; a <= 30; ++a)
         for (std::int32_t b = -300; b <= 300; ++b)
-            for (std::int32_t c = -300; c <= 300; ++c) {
+            for (std::int32_t c = -300 + ((a + b) % stride + stride) % stride; c <= 300; c += stride) {
                 const std::string why = broken(graphOf(a, b, c, (a + b + c) % 2 ? ',' : '.'));
                 if (!why.empty() && ++failures <= 10)
                     ADD_FAILURE() << equation(a, b, c) << ": " << why;

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "colourdialog.h"
@@ -18,10 +19,17 @@ namespace {
 std::optional<QColor> choose(const QColor& initial, std::function<void(QDialog*)> inside)
 {
     whenModalShown([inside](QWidget* w) {
+        // Whatever fails inside, the dialog closes, so that a failure fails the row and never hangs it.
+        // The zero timer wakes the dialog's loop once more: Qt's Windows event dispatcher under the
+        // offscreen platform sleeps through the exit a key sent from here asks for, as nothing else
+        // arrives after it.
+        const auto closeAfter = qScopeGuard([w] {
+            if (w->isVisible())
+                w->close();
+            QTimer::singleShot(0, qApp, [] {});
+        });
         QVERIFY(QTest::qWaitForWindowActive(w));
         inside(static_cast<QDialog*>(w));
-        if (w->isVisible())
-            w->close();
     });
     QtDesktop desktop;
     return desktop.chooseColour(nullptr, initial);
