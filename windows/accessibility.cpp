@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
+#include "coefficientfield.h"
 #include "contrast.h"
 #include "coretext.h"
 #include "graphview.h"
@@ -32,11 +33,6 @@ bool focusFromReader(QWidget* widget, const QString& action)
     widget->activateWindow();
     widget->setFocus(Qt::OtherFocusReason);
     return true;
-}
-
-bool onSurface(const QObject* object)
-{
-    return object->parent() && object->parent()->objectName() == QLatin1String(kSurface);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -99,24 +95,24 @@ private:
 // reaches them only through typing, which the fields' filters see; a reader cannot insert text.
 
 struct FieldDescription {
-    const char* object;
     const char* name;
     const char* description;
 };
 
-const FieldDescription kFields[] = {
-    {"e1", "a", "coeficiente de x ao quadrado"},
-    {"e2", "b", "coeficiente de x"},
-    {"e3", "c", "termo independente"},
-};
+const FieldDescription kFieldA{"a", "coeficiente de x ao quadrado"};
+const FieldDescription kFieldB{"b", "coeficiente de x"};
+const FieldDescription kFieldC{"c", "termo independente"};
 
 const FieldDescription* fieldOf(const QObject* object)
 {
-    if (!object->inherits("QLineEdit") || !onSurface(object))
+    const auto* field = qobject_cast<const CoefficientField*>(object);
+    if (!field)
         return nullptr;
-    for (const FieldDescription& f : kFields)
-        if (object->objectName() == QLatin1String(f.object))
-            return &f;
+    switch (field->coefficient()) {
+    case velmora::Coefficient::A: return &kFieldA;
+    case velmora::Coefficient::B: return &kFieldB;
+    case velmora::Coefficient::C: return &kFieldC;
+    }
     return nullptr;
 }
 
@@ -650,11 +646,6 @@ struct Described {
 };
 
 const Described kDescribed[] = {
-    {"main", "Button5", "Próximo Passo", "Próximo passo: fórmula de Bhaskara"},
-    {"main", "ultimobotao", "Próximo Passo", "Próximo passo: raízes e conjunto solução"},
-    {"main", "Image11", "Parábola",
-     "Gráfico de uma parábola com a concavidade para baixo, que corta o eixo x em -3 e 1, tem o vértice em (-1, 8) e "
-     "corta o eixo y em 6"},
     // The help windows' pictures in words, as the resolution field is read.
     {"intro", "Image1", "Os coeficientes da equação",
      "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "
@@ -703,6 +694,25 @@ void install()
     QAccessible::installFactory(factory);
 }
 
+namespace {
+
+// An interface made before the factory could recognise its object (an element named after it was
+// created) is made again.
+void renewInterfaces(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!fieldOf(w) && w->objectName() != QLatin1String(kSurface) && !readPicture(w))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface) ||
+                          dynamic_cast<PictureInterface*>(iface);
+        if (iface && !ours)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
+}  // namespace
+
 void describe(std::initializer_list<QWidget*> windows)
 {
     for (QWidget* window : windows) {
@@ -718,25 +728,24 @@ void describe(std::initializer_list<QWidget*> windows)
                 w->setAccessibleName(qs(d.name));
             w->setAccessibleDescription(qs(d.description));
         }
-        // The captions "a:", "b:" and "c:" label their fields.
-        for (const FieldDescription& f : kFields) {
-            auto* field = window->findChild<QWidget*>(QString::fromLatin1(f.object));
-            auto* caption = window->findChild<QLabel*>(QStringLiteral("l") + QChar(f.object[1]));
-            if (field && caption && fieldOf(field))
-                caption->setBuddy(field);
-        }
-        // An interface made before the factory could recognise its object (an element named after
-        // it was created) is made again.
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!fieldOf(w) && w->objectName() != QLatin1String(kSurface) && !readPicture(w))
-                continue;
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-            const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface) ||
-                              dynamic_cast<PictureInterface*>(iface);
-            if (iface && !ours)
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        }
+        renewInterfaces(window);
     }
+}
+
+void describeMain(const MainElements& main)
+{
+    main.firstStep->setAccessibleName(QStringLiteral("Próximo Passo"));
+    main.firstStep->setAccessibleDescription(QStringLiteral("Próximo passo: fórmula de Bhaskara"));
+    main.lastStep->setAccessibleName(QStringLiteral("Próximo Passo"));
+    main.lastStep->setAccessibleDescription(QStringLiteral("Próximo passo: raízes e conjunto solução"));
+    main.parabola->setAccessibleName(QStringLiteral("Parábola"));
+    main.parabola->setAccessibleDescription(
+        QStringLiteral("Gráfico de uma parábola com a concavidade para baixo, que corta o eixo x em -3 e 1, tem o "
+                       "vértice em (-1, 8) e corta o eixo y em 6"));
+    // The captions "a:", "b:" and "c:" label their fields.
+    for (std::size_t i = 0; i < main.fields.size(); ++i)
+        main.captions[i]->setBuddy(main.fields[i]);
+    renewInterfaces(main.window);
 }
 
 }  // namespace accessibility
@@ -796,8 +805,6 @@ void FieldReading::setCaret(int position)
         QAccessible::updateAccessibility(&event);
     }
 }
-
-QMenu* FieldReading::popup() const { return window()->findChild<QMenu*>(QStringLiteral("PopupMenu4")); }
 
 void FieldReading::openPopup()
 {

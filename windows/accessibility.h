@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
 
+class QLabel;
 class QMenu;
 
 namespace accessibility {
@@ -16,6 +18,17 @@ void install();
 
 // Names and describes the elements of the given windows that their texts do not name.
 void describe(std::initializer_list<QWidget*> windows);
+
+// The main window's elements that their texts do not name or that label another.
+struct MainElements {
+    QWidget* window = nullptr;
+    QWidget* firstStep = nullptr;  // Button5
+    QWidget* lastStep = nullptr;   // ultimobotao
+    QWidget* parabola = nullptr;   // Image11
+    std::array<QLabel*, 3> captions{};
+    std::array<QWidget*, 3> fields{};
+};
+void describeMain(const MainElements& main);
 
 }  // namespace accessibility
 
@@ -42,8 +55,9 @@ public:
     void announce(const QString& text);
     int caret() const { return caret_; }
     void setCaret(int position);
-    // The field's popup menu, found by its name in the window.
-    QMenu* popup() const;
+    // The field's popup menu, which the Menu key and a reader's "show menu" open.
+    QMenu* popup() const { return popup_; }
+    void setPopup(QMenu* popup) { popup_ = popup; }
     void openPopup();
     // The field's ground, which the focus frame must stand out on.
     void setGround(const QColor& ground);
@@ -60,6 +74,7 @@ private:
     QColor ground_ = Qt::white;
     int caret_ = 0;
     Announcement* announcement_ = nullptr;
+    QMenu* popup_ = nullptr;
 };
 
 // A notification a screen reader speaks when it appears: said text stays its name until the next.

@@ -34,16 +34,16 @@ void Tmain::captionReset()
 void Tmain::hoverHighlight(QPushButton* button)
 {
     setCaptionColour(button, Qt::red);
-    if (button == button1_ && button->font().pixelSize() != 13)
+    if (button == elements_.Button1 && button->font().pixelSize() != 13)
         button->setFont(fonts::comic(13, true));
 }
 
 void Tmain::hoverReset()
 {
-    for (QPushButton* b : {button1_, button2_, button3_})
+    for (QPushButton* b : {elements_.Button1, elements_.Button2, elements_.Button3})
         setCaptionColour(b, Qt::black);
-    if (button1_->font().pixelSize() != 11)
-        button1_->setFont(fonts::comic(11, true));
+    if (elements_.Button1->font().pixelSize() != 11)
+        elements_.Button1->setFont(fonts::comic(11, true));
 }
 
 bool Tmain::formKeyDown(QKeyEvent* event)
@@ -53,7 +53,7 @@ bool Tmain::formKeyDown(QKeyEvent* event)
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
     if (focused && focused->window() != this)
         focused = nullptr;
-    if (!button1_->isEnabled()) {
+    if (!elements_.Button1->isEnabled()) {
         // Without a default command a focused push button still takes Enter; any other control
         // has it for itself (the fields move the focus on).
         if (!focused || !focused->isEnabled())
@@ -61,7 +61,7 @@ bool Tmain::formKeyDown(QKeyEvent* event)
         focused->click();
         return true;
     }
-    if (focused && focused != button1_)
+    if (focused && focused != elements_.Button1)
         focused->click();
     else
         Button1Click();
@@ -173,13 +173,13 @@ bool Tmain::hintOfDisabled(QHelpEvent* event)
 // double click.
 bool Tmain::listSecondPress(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !combo_->view()->isVisible() || listPressTime_ == 0)
+    if (event->button() != Qt::LeftButton || !elements_.ComboBox1->view()->isVisible() || listPressTime_ == 0)
         return false;
     const quint64 elapsed = event->timestamp() - listPressTime_;
     listPressTime_ = 0;
     if (elapsed > static_cast<quint64>(QApplication::doubleClickInterval()))
         return false;
-    combo_->hidePopup();
+    elements_.ComboBox1->hidePopup();
     // After this event is done: the help window's modal loop must not run inside the list's press.
     QMetaObject::invokeMethod(this, &Tmain::ComboBox1DblClick, Qt::QueuedConnection);
     return true;
@@ -249,12 +249,12 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
 
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == combo_ && type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
-            !combo_->view()->isVisible()) {
+        if (watched == elements_.ComboBox1 && type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+            !elements_.ComboBox1->view()->isVisible()) {
             listPressTime_ = mouse->timestamp() ? mouse->timestamp() : 1;
             return false;
         }
-        if (widget->window() == combo_->view()->window() && widget->window() != this && listSecondPress(mouse))
+        if (widget->window() == elements_.ComboBox1->view()->window() && widget->window() != this && listSecondPress(mouse))
             return true;
     }
 
@@ -267,14 +267,14 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
     const bool leftButton = (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) ||
                             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (type == QEvent::MouseMove) {
-        if (watched == button1_ || watched == button2_ || watched == button3_)
+        if (watched == elements_.Button1 || watched == elements_.Button2 || watched == elements_.Button3)
             hoverHighlight(static_cast<QPushButton*>(watched));
         else if (watched == surface_ && onBackground())
             hoverReset();
     } else if (watched == surface_ && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
         if (leftButton && onBackground())
             captionReset();
-    } else if (watched == combo_ && type == QEvent::MouseButtonDblClick) {
+    } else if (watched == elements_.ComboBox1 && type == QEvent::MouseButtonDblClick) {
         ComboBox1DblClick();
         return true;
     }

@@ -34,11 +34,6 @@
 
 using namespace velmora;
 
-template <typename T> T* Tmain::element(const char* name) const
-{
-    return static_cast<T*>(elements_.value(QString::fromLatin1(name)));
-}
-
 Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -92,7 +87,7 @@ void Tmain::buildContent()
     built_ = true;
     buildSurface();
     buildResolutionField();
-    buildMenus();
+    menus_ = buildMenus();
     connectHandlers();
     applyResolution(res_);
 
@@ -102,7 +97,9 @@ void Tmain::buildContent()
         scheduler_->watch(f);
     for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         passPointerWhenDisabled(w);
-    accessibility::describe({this});
+    accessibility::describeMain({this, view_->widget(El::Button5), view_->widget(El::ultimobotao), elements_.Image11,
+                                 {captions_[0], captions_[1], captions_[2]},
+                                 {fields_[0], fields_[1], fields_[2]}});
     scheduler_->wake();
 }
 
@@ -117,35 +114,27 @@ Tmain::~Tmain()
 void Tmain::buildSurface()
 {
     elements_ = mainsurface::build(surface_);
-    for (int i = 0; i < 3; ++i) {
-        fields_[i] = element<CoefficientField>(i == 0 ? "e1" : i == 1 ? "e2" : "e3");
-        captions_[i] = element<Label>(i == 0 ? "l1" : i == 1 ? "l2" : "l3");
-    }
-    button1_ = element<QPushButton>("Button1");
-    button2_ = element<QPushButton>("Button2");
-    button3_ = element<QPushButton>("Button3");
-    bc_ = element<QPushButton>("bc");
-    combo_ = element<QComboBox>("ComboBox1");
-    edit1_ = element<QLineEdit>("Edit1");
-    equacao_ = element<Label>("equacao");
-    button1_->setToolTip(qs(refresh_.calcularHint));
+    fields_ = elements_.fields();
+    captions_ = elements_.captions();
+    elements_.Button1->setToolTip(qs(refresh_.calcularHint));
 
     statusBar_ = new StatusBar(surface_, {970}, {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->setGeometry(0, 608, kSurfaceWidth, 19);
-    elements_.insert(statusBar_->objectName(), statusBar_);
 }
 
 void Tmain::buildResolutionField()
 {
-    view_ = std::make_unique<ResolutionView>(surface_, elements_, separator_);
+    view_ = std::make_unique<ResolutionView>(surface_, separator_);
     // "Remover" and "Adicionar" stand for two operations of the field and are never shown.
-    for (const auto& [name, caption, x] : {std::tuple{"Button8", "Remover", 176}, std::tuple{"Button9", "Adicionar", 256}}) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), surface_);
+    const std::tuple<const char*, const char*, int> operations[] = {{"Button8", "Remover", 176},
+                                                                   {"Button9", "Adicionar", 256}};
+    for (std::size_t i = 0; i < fieldOperations_.size(); ++i) {
+        const auto& [name, caption, x] = operations[i];
+        auto* button = fieldOperations_[i] = new QPushButton(QString::fromUtf8(caption), surface_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(x, 552, 75, 65);
         button->hide();
-        elements_.insert(button->objectName(), button);
     }
 
     res_ = initialResolution(&ResolutionView::measure);
@@ -159,53 +148,53 @@ void Tmain::buildResolutionField()
     for (El e : {El::Button5, El::ultimobotao})
         view_->widget(e)->raise();
 
-    QWidget* order[] = {fields_[0], fields_[1], fields_[2], button1_, button2_, button3_,
-                        element<QWidget>("Button4"), element<QWidget>("Button6"), element<QWidget>("Button7"), combo_,
-                        view_->widget(El::Button5), view_->widget(El::ultimobotao), element<QWidget>("leitura"),
-                        element<QWidget>("Button8"), element<QWidget>("Button9"), element<QWidget>("Button10"), bc_,
-                        element<QWidget>("Button11")};
+    QWidget* order[] = {fields_[0], fields_[1], fields_[2], elements_.Button1, elements_.Button2, elements_.Button3,
+                        elements_.Button4, elements_.Button6, elements_.Button7, elements_.ComboBox1,
+                        view_->widget(El::Button5), view_->widget(El::ultimobotao), view_->reading(),
+                        fieldOperations_[0], fieldOperations_[1], elements_.Button10, elements_.bc,
+                        elements_.Button11};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    edit1_->setFocusPolicy(Qt::NoFocus);
+    elements_.Edit1->setFocusPolicy(Qt::NoFocus);
 }
 
 void Tmain::connectHandlers()
 {
-    connect(button1_, &QPushButton::clicked, this, &Tmain::Button1Click);
-    connect(button2_, &QPushButton::clicked, this, &Tmain::Button2Click);
-    connect(button3_, &QPushButton::clicked, this, &Tmain::Button3Click);
-    connect(element<QPushButton>("Button4"), &QPushButton::clicked, this, &Tmain::Button4Click);
-    connect(element<QPushButton>("Button6"), &QPushButton::clicked, this, &Tmain::Button6Click);
-    connect(element<QPushButton>("Button7"), &QPushButton::clicked, this, &Tmain::Button7Click);
-    connect(element<QPushButton>("Button10"), &QPushButton::clicked, this, &Tmain::Button10Click);
-    connect(element<QPushButton>("Button11"), &QPushButton::clicked, this, &Tmain::Button11Click);
-    connect(bc_, &QPushButton::clicked, this, &Tmain::bcClick);
-    connect(element<QPushButton>("Button5"), &QPushButton::clicked, this, &Tmain::Button5Click);
-    connect(element<QPushButton>("ultimobotao"), &QPushButton::clicked, this, &Tmain::ultimobotaoClick);
-    connect(element<Label>("Label11"), &Label::clicked, this, &Tmain::Label11Click);
-    connect(element<Label>("Label13"), &Label::clicked, this, &Tmain::Label13Click);
+    connect(elements_.Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
+    connect(elements_.Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
+    connect(elements_.Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
+    connect(elements_.Button4, &QPushButton::clicked, this, &Tmain::Button4Click);
+    connect(elements_.Button6, &QPushButton::clicked, this, &Tmain::Button6Click);
+    connect(elements_.Button7, &QPushButton::clicked, this, &Tmain::Button7Click);
+    connect(elements_.Button10, &QPushButton::clicked, this, &Tmain::Button10Click);
+    connect(elements_.Button11, &QPushButton::clicked, this, &Tmain::Button11Click);
+    connect(elements_.bc, &QPushButton::clicked, this, &Tmain::bcClick);
+    connect(view_->button(El::Button5), &QPushButton::clicked, this, &Tmain::Button5Click);
+    connect(view_->button(El::ultimobotao), &QPushButton::clicked, this, &Tmain::ultimobotaoClick);
+    connect(elements_.Label11, &Label::clicked, this, &Tmain::Label11Click);
+    connect(elements_.Label13, &Label::clicked, this, &Tmain::Label13Click);
 
     for (int i = 0; i < 3; ++i)
         connect(captions_[i], &Label::clicked, this, [this, i] { captionHighlight(i); });
     // A mode chosen with the arrow keys on the closed list: a screen reader hears of it.
-    connect(combo_, &QComboBox::activated, this, [this] {
-        if (!combo_->view()->isVisible())
-            view_->reading()->announce(combo_->currentText());
+    connect(elements_.ComboBox1, &QComboBox::activated, this, [this] {
+        if (!elements_.ComboBox1->view()->isVisible())
+            view_->reading()->announce(elements_.ComboBox1->currentText());
     });
 
     // Hover reset over the background pictures and the date panel; caption reset on their clicks.
-    for (const char* name : {"Image6", "Image10"})
-        connect(element<Picture>(name), &Picture::mouseMoved, this, &Tmain::hoverReset);
-    for (const char* name : {"Shape14", "Shape2"}) {
-        connect(element<Shape>(name), &Shape::mouseMoved, this, &Tmain::hoverReset);
-        connect(element<Shape>(name), &Shape::pressed, this, &Tmain::captionReset);
-        element<Shape>(name)->setMouseTracking(true);
+    for (Picture* picture : {elements_.Image6, elements_.Image10})
+        connect(picture, &Picture::mouseMoved, this, &Tmain::hoverReset);
+    for (Shape* shape : {elements_.Shape14, elements_.Shape2}) {
+        connect(shape, &Shape::mouseMoved, this, &Tmain::hoverReset);
+        connect(shape, &Shape::pressed, this, &Tmain::captionReset);
+        shape->setMouseTracking(true);
     }
-    for (const char* name : {"Image6", "Image10"})
-        element<Picture>(name)->setMouseTracking(true);
-    connect(element<Picture>("Image6"), &Picture::pressed, this, &Tmain::captionReset);
-    connect(element<Picture>("Image10"), &Picture::clicked, this, &Tmain::captionReset);
-    connect(element<Picture>("Image1"), &Picture::clicked, this, &Tmain::captionReset);
+    for (Picture* picture : {elements_.Image6, elements_.Image10})
+        picture->setMouseTracking(true);
+    connect(elements_.Image6, &Picture::pressed, this, &Tmain::captionReset);
+    connect(elements_.Image10, &Picture::clicked, this, &Tmain::captionReset);
+    connect(view_->hitArea(), &Picture::clicked, this, &Tmain::captionReset);
 }
 
 QColor Tmain::Color() const { return surface_->colour(); }
@@ -215,12 +204,12 @@ void Tmain::setColor(const QColor& colour)
     surface_->setColour(colour);
     if (view_) {
         view_->setGround(colour);
-        element<Label>("Label5")->setGround(colour);  // the clock's caption lies on the field
+        elements_.Label5->setGround(colour);  // the clock's caption lies on the field
     }
     scheduler_->wake();  // the colours of two result labels follow the background
 }
 
-QString Tmain::equationText() const { return equacao_->text(); }
+QString Tmain::equationText() const { return elements_.equacao->text(); }
 
 void Tmain::setVisible(bool visible)
 {
@@ -251,12 +240,12 @@ void Tmain::formShow()
             return;  // "Fechar Tudo": nothing more to build
     }
     buildContent();
-    element<Label>("ly")->setText(date);
+    elements_.ly->setText(date);
 }
 
 DisplayMode Tmain::displayMode() const
 {
-    return combo_->currentIndex() == 0 ? DisplayMode::StepByStep : DisplayMode::ShowAll;
+    return elements_.ComboBox1->currentIndex() == 0 ? DisplayMode::StepByStep : DisplayMode::ShowAll;
 }
 
 void Tmain::applyResolution(const Resolution& state, int drawnFrom)
@@ -273,9 +262,9 @@ void Tmain::applyResolution(const Resolution& state, int drawnFrom)
     for (QLineEdit* f : fields_)
         f->setEnabled(res_.fieldsEnabled);
     const QString buffer = qs(res_.copyBuffer);
-    if (edit1_->text() != buffer)
-        edit1_->setText(buffer);
-    actions_.value(QStringLiteral("Copiarresultadofinal1"))->setEnabled(res_.copyEnabled);
+    if (elements_.Edit1->text() != buffer)
+        elements_.Edit1->setText(buffer);
+    menus_.Copiarresultadofinal1->setEnabled(res_.copyEnabled);
     if (changed && scheduler_)
         scheduler_->wake();  // the colours of re and raiz follow at the next tick
 }
@@ -332,7 +321,7 @@ void Tmain::applyStage(const StageResult& result, int drawnFrom)
 
 void Tmain::Button1Click()
 {
-    setCaptionColour(button1_, Qt::black);
+    setCaptionColour(elements_.Button1, Qt::black);
     applyStage(calcular(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
                         fields_[2]->text().toStdString(), displayMode(), separator_, &ResolutionView::measure),
                0);
@@ -352,7 +341,7 @@ void Tmain::ultimobotaoClick()
 
 void Tmain::Button2Click()
 {
-    setCaptionColour(button2_, Qt::black);
+    setCaptionColour(elements_.Button2, Qt::black);
     applyStage(limpar(res_));
 }
 
@@ -367,7 +356,7 @@ void Tmain::Copiarresultadofinal1Click()
 
 void Tmain::Button3Click()
 {
-    setCaptionColour(button3_, Qt::black);
+    setCaptionColour(elements_.Button3, Qt::black);
     desktop_.endProgram();
 }
 
@@ -429,11 +418,11 @@ void Tmain::Comocalcular1Click()
 
 void Tmain::Button11Click() { desktop_.startCalculator(); }
 
-void Tmain::Label11Click() { desktop_.openAddress(element<Label>("Label11")->text()); }
+void Tmain::Label11Click() { desktop_.openAddress(elements_.Label11->text()); }
 
 void Tmain::Label13Click()
 {
-    desktop_.openAddress(QStringLiteral("mailto:") + element<Label>("Label13")->text());
+    desktop_.openAddress(QStringLiteral("mailto:") + elements_.Label13->text());
 }
 
 void Tmain::bcClick()

@@ -2,7 +2,6 @@
 // menus, and the refresh tick that keeps title, status bar and commands current.
 #pragma once
 
-#include <QHash>
 #include <QSet>
 #include <QLocale>
 #include <QMainWindow>
@@ -10,6 +9,8 @@
 #include <array>
 #include <memory>
 
+#include "mainmenus.h"
+#include "mainsurface.h"
 #include "refresh.h"
 #include "resolution.h"
 
@@ -106,7 +107,7 @@ private:
     void buildContent();
     void buildSurface();
     void buildResolutionField();
-    void buildMenus();
+    MainMenus buildMenus();
     void connectHandlers();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)());
     QMenu* popup(const char* name);
@@ -137,8 +138,6 @@ private:
     bool listSecondPress(QMouseEvent* event);
     QString clockText() const;
 
-    template <typename T> T* element(const char* name) const;
-
     Desktop& desktop_;
     QLocale locale_;
     char separator_;
@@ -146,23 +145,14 @@ private:
 
     Ground* surface_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QHash<QString, QWidget*> elements_;
+    MainSurface elements_;
     std::array<CoefficientField*, 3> fields_{};
     std::array<Label*, 3> captions_{};
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
-    QPushButton* button3_ = nullptr;
-    QPushButton* bc_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    Label* equacao_ = nullptr;
     StatusBar* statusBar_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
+    // "Remover" and "Adicionar".
+    std::array<QPushButton*, 2> fieldOperations_{};
     std::unique_ptr<ResolutionView> view_;
-    QHash<QString, QAction*> actions_;
-    // "Gráfico da Parábola" in the main menu and in the utilities area's popup.
-    QAction* grafico1_ = nullptr;
-    QAction* grafico2_ = nullptr;
-    QHash<QString, QMenu*> popups_;
+    MainMenus menus_;
     QTimer* timer_ = nullptr;
     RefreshScheduler* scheduler_ = nullptr;
 
