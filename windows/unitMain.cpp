@@ -20,6 +20,7 @@
 #include "elements.h"
 #include "fonts.h"
 #include "graph.h"
+#include "maininput.h"
 #include "mainsurface.h"
 #include "numberlocale.h"
 #include "palettes.h"
@@ -77,6 +78,13 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
                 statusBar_->setPanelText(1, clockText());
         },
         this);
+    input_ = std::make_unique<MainInput>(this);
+    connect(input_.get(), &MainInput::calcular, this, &Tmain::Button1Click);
+    connect(input_.get(), &MainInput::listDoubleClicked, this, &Tmain::ComboBox1DblClick);
+    // The whole surface scrolls, header included: a field the user is to type in comes back into
+    // view with its caption, from the surface's left edge.
+    connect(input_.get(), &MainInput::fieldFocused, this,
+            [this](QWidget* field) { scrollToShow(0, field->geometry().right() + 1); });
     qApp->installEventFilter(this);
 }
 
@@ -86,6 +94,7 @@ void Tmain::buildContent()
         return;
     built_ = true;
     buildSurface();
+    input_->attach(elements_, surface_);
     buildResolutionField();
     menus_ = buildMenus();
     connectHandlers();
@@ -96,17 +105,18 @@ void Tmain::buildContent()
     for (QLineEdit* f : fields_)
         scheduler_->watch(f);
     for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        passPointerWhenDisabled(w);
+        input_->passPointerWhenDisabled(w);
     accessibility::describeMain({this, view_->widget(El::Button5), view_->widget(El::ultimobotao), elements_.Image11,
-                                 {captions_[0], captions_[1], captions_[2]},
+                                 {elements_.l1, elements_.l2, elements_.l3},
                                  {fields_[0], fields_[1], fields_[2]}});
     scheduler_->wake();
 }
 
 Tmain::~Tmain()
 {
-    // Before the timer and the widgets it watches go.
+    // Before the timer and the widgets they watch go.
     delete scheduler_;
+    input_.reset();
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -115,7 +125,6 @@ void Tmain::buildSurface()
 {
     elements_ = mainsurface::build(surface_);
     fields_ = elements_.fields();
-    captions_ = elements_.captions();
     elements_.Button1->setToolTip(qs(refresh_.calcularHint));
 
     statusBar_ = new StatusBar(surface_, {970}, {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
@@ -174,8 +183,9 @@ void Tmain::connectHandlers()
     connect(elements_.Label11, &Label::clicked, this, &Tmain::Label11Click);
     connect(elements_.Label13, &Label::clicked, this, &Tmain::Label13Click);
 
+    const std::array<Label*, 3> captions = elements_.captions();
     for (int i = 0; i < 3; ++i)
-        connect(captions_[i], &Label::clicked, this, [this, i] { captionHighlight(i); });
+        connect(captions[i], &Label::clicked, input_.get(), [this, i] { input_->captionHighlight(i); });
     // A mode chosen with the arrow keys on the closed list: a screen reader hears of it.
     connect(elements_.ComboBox1, &QComboBox::activated, this, [this] {
         if (!elements_.ComboBox1->view()->isVisible())
@@ -184,17 +194,17 @@ void Tmain::connectHandlers()
 
     // Hover reset over the background pictures and the date panel; caption reset on their clicks.
     for (Picture* picture : {elements_.Image6, elements_.Image10})
-        connect(picture, &Picture::mouseMoved, this, &Tmain::hoverReset);
+        connect(picture, &Picture::mouseMoved, input_.get(), &MainInput::hoverReset);
     for (Shape* shape : {elements_.Shape14, elements_.Shape2}) {
-        connect(shape, &Shape::mouseMoved, this, &Tmain::hoverReset);
-        connect(shape, &Shape::pressed, this, &Tmain::captionReset);
+        connect(shape, &Shape::mouseMoved, input_.get(), &MainInput::hoverReset);
+        connect(shape, &Shape::pressed, input_.get(), &MainInput::captionReset);
         shape->setMouseTracking(true);
     }
     for (Picture* picture : {elements_.Image6, elements_.Image10})
         picture->setMouseTracking(true);
-    connect(elements_.Image6, &Picture::pressed, this, &Tmain::captionReset);
-    connect(elements_.Image10, &Picture::clicked, this, &Tmain::captionReset);
-    connect(view_->hitArea(), &Picture::clicked, this, &Tmain::captionReset);
+    connect(elements_.Image6, &Picture::pressed, input_.get(), &MainInput::captionReset);
+    connect(elements_.Image10, &Picture::clicked, input_.get(), &MainInput::captionReset);
+    connect(view_->hitArea(), &Picture::clicked, input_.get(), &MainInput::captionReset);
 }
 
 QColor Tmain::Color() const { return surface_->colour(); }
@@ -210,6 +220,17 @@ void Tmain::setColor(const QColor& colour)
 }
 
 QString Tmain::equationText() const { return elements_.equacao->text(); }
+
+// Installed on the application: the introduction's first drawing is the moment to build.
+bool Tmain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The introduction has been drawn: the window's contents follow, after this drawing.
+    if (!built_ && buildAfterIntroduction_ && event->type() == QEvent::Paint && watched == windows_.intro) {
+        buildAfterIntroduction_ = false;
+        QTimer::singleShot(0, this, &Tmain::buildContent);
+    }
+    return false;
+}
 
 void Tmain::setVisible(bool visible)
 {
@@ -311,12 +332,12 @@ void Tmain::applyStage(const StageResult& result, int drawnFrom)
     // The focus before the fields are emptied: a screen reader that hears of an emptied field's
     // caret first would take the field for focused already and not announce it.
     if (result.actions.focusA)
-        focusField(0);
+        input_->focusField(0);
     if (result.actions.emptyFields)
         for (QLineEdit* f : fields_)
             f->clear();
     if (result.actions.captionARed)
-        captions_[0]->setTextColour(Qt::red);
+        elements_.l1->setTextColour(Qt::red);
 }
 
 void Tmain::Button1Click()
@@ -434,7 +455,7 @@ void Tmain::bcClick()
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     if (check.focusA)
-        focusField(0);
+        input_->focusField(0);
     if (check.show && windows_.coordenada)
         windows_.coordenada->showFor(check.a, check.b, check.c, equationText());
 }

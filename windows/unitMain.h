@@ -2,7 +2,6 @@
 // menus, and the refresh tick that keeps title, status bar and commands current.
 #pragma once
 
-#include <QSet>
 #include <QLocale>
 #include <QMainWindow>
 #include <QString>
@@ -18,9 +17,9 @@ class Desktop;
 class Ground;
 class CoefficientField;
 class Label;
+class MainInput;
 class QAction;
 class QComboBox;
-class QHelpEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -124,18 +123,6 @@ private:
     void scrollToShow(int left, int right);
     velmora::DisplayMode displayMode() const;
 
-    void captionHighlight(int field);
-    void captionReset();
-    void hoverHighlight(QPushButton* button);
-    void hoverReset();
-    bool fieldKeyPress(int field, QKeyEvent* event);
-    bool formKeyDown(QKeyEvent* event);
-    void focusField(int field, Qt::FocusReason reason = Qt::OtherFocusReason);
-    bool countsForCaption(QFocusEvent* event);
-    void passPointerWhenDisabled(QWidget* element);
-    void holdClickFocus(QMouseEvent* event);
-    bool hintOfDisabled(QHelpEvent* event);
-    bool listSecondPress(QMouseEvent* event);
     QString clockText() const;
 
     Desktop& desktop_;
@@ -147,7 +134,6 @@ private:
     QScrollArea* scroll_ = nullptr;
     MainSurface elements_;
     std::array<CoefficientField*, 3> fields_{};
-    std::array<Label*, 3> captions_{};
     StatusBar* statusBar_ = nullptr;
     // "Remover" and "Adicionar".
     std::array<QPushButton*, 2> fieldOperations_{};
@@ -155,6 +141,7 @@ private:
     MainMenus menus_;
     QTimer* timer_ = nullptr;
     RefreshScheduler* scheduler_ = nullptr;
+    std::unique_ptr<MainInput> input_;
 
     velmora::Resolution res_;
     velmora::RefreshState refresh_;
@@ -164,10 +151,6 @@ private:
     bool formShown_ = false;
     bool built_ = false;
     bool buildAfterIntroduction_ = false;  // the introduction is up and the contents not yet built
-    bool firstActivation_ = true;    // the first field's focus when the window first comes up
-    quint64 listPressTime_ = 0;      // the press that opened the display-mode list
-    QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through
-    QLineEdit* clickFocusHeld_ = nullptr;  // the field a press of another button must not focus
     mutable QString clockFormat_;
     mutable QString clock_;
     mutable int clockSecond_ = -1;
