@@ -225,7 +225,8 @@ QString Tmain::equationText() const { return elements_.equacao->text(); }
 bool Tmain::eventFilter(QObject* watched, QEvent* event)
 {
     // The introduction has been drawn: the window's contents follow, after this drawing.
-    if (!built_ && buildAfterIntroduction_ && event->type() == QEvent::Paint && watched == windows_.intro) {
+    if (!built_ && buildAfterIntroduction_ && event->type() == QEvent::Paint &&
+        watched == windows_->modal(OpenedWindows::Modal::Intro)) {
         buildAfterIntroduction_ = false;
         QTimer::singleShot(0, this, &Tmain::buildContent);
     }
@@ -253,9 +254,9 @@ void Tmain::formShow()
     const QString date = locale_.toString(QDate::currentDate(), QLocale::ShortFormat);
     // The introduction comes up first; the window's own contents are built once it has been drawn,
     // while the user reads it.
-    if (windows_.intro) {
+    if (windows_ && windows_->modal(OpenedWindows::Modal::Intro)) {
         buildAfterIntroduction_ = true;
-        windows_.intro->showModal();
+        showModal(OpenedWindows::Modal::Intro);
         buildAfterIntroduction_ = false;
         if (desktop_.ending())
             return;  // "Fechar Tudo": nothing more to build
@@ -389,53 +390,20 @@ void Tmain::Button4Click()
     }
 }
 
-void Tmain::Button6Click()
+void Tmain::showModal(OpenedWindows::Modal window)
 {
-    if (windows_.des)
-        windows_.des->showModal();
+    if (SecondaryWindow* w = windows_ ? windows_->modal(window) : nullptr)
+        w->showModal();
 }
 
-void Tmain::Button7Click()
-{
-    if (windows_.exemplo)
-        windows_.exemplo->showModal();
-}
-
-void Tmain::RegrasObservaes1Click()
-{
-    if (windows_.obs)
-        windows_.obs->showModal();
-}
-
-void Tmain::Button10Click()
-{
-    if (windows_.calc)
-        windows_.calc->showModal();
-}
-
-void Tmain::ComboBox1DblClick()
-{
-    if (windows_.ajudaVisualizacao)
-        windows_.ajudaVisualizacao->showModal();
-}
-
-void Tmain::SobreaCalculadora1Click()
-{
-    if (windows_.sobre)
-        windows_.sobre->showModal();
-}
-
-void Tmain::OqueBhaskara1Click()
-{
-    if (windows_.oqe)
-        windows_.oqe->showModal();
-}
-
-void Tmain::Comocalcular1Click()
-{
-    if (windows_.como)
-        windows_.como->showModal();
-}
+void Tmain::Button6Click() { showModal(OpenedWindows::Modal::Des); }
+void Tmain::Button7Click() { showModal(OpenedWindows::Modal::Exemplo); }
+void Tmain::RegrasObservaes1Click() { showModal(OpenedWindows::Modal::Obs); }
+void Tmain::Button10Click() { showModal(OpenedWindows::Modal::Calc); }
+void Tmain::ComboBox1DblClick() { showModal(OpenedWindows::Modal::AjudaVisualizacao); }
+void Tmain::SobreaCalculadora1Click() { showModal(OpenedWindows::Modal::Sobre); }
+void Tmain::OqueBhaskara1Click() { showModal(OpenedWindows::Modal::Oqe); }
+void Tmain::Comocalcular1Click() { showModal(OpenedWindows::Modal::Como); }
 
 void Tmain::Button11Click() { desktop_.startCalculator(); }
 
@@ -456,8 +424,8 @@ void Tmain::bcClick()
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     if (check.focusA)
         input_->focusField(0);
-    if (check.show && windows_.coordenada)
-        windows_.coordenada->showFor(check.a, check.b, check.c, equationText());
+    if (TCoordenada* coordenada = windows_ ? windows_->vertexWindow() : nullptr; check.show && coordenada)
+        coordenada->showFor(check.a, check.b, check.c, equationText());
 }
 
 // Draws the equation of the fields; like "Calcular !" it refuses what it cannot read, with the same
@@ -468,8 +436,8 @@ void Tmain::GraficodaParabola1Click()
     const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
-    else if (windows_.grafico)
-        windows_.grafico->showFor(check.a, check.b, check.c, a, b, c);
+    else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
+        grafico->showFor(check.a, check.b, check.c, a, b, c);
 }
 
 void Tmain::deleteField(int field) { fields_[field]->clear(); }

@@ -10,6 +10,7 @@
 
 #include "mainmenus.h"
 #include "mainsurface.h"
+#include "openedwindows.h"
 #include "refresh.h"
 #include "resolution.h"
 
@@ -27,25 +28,7 @@ class QScrollArea;
 class QTimer;
 class RefreshScheduler;
 class ResolutionView;
-class SecondaryWindow;
 class StatusBar;
-class TCoordenada;
-class Tgrafico;
-
-// The windows the main window's commands open.
-struct SecondaryWindows {
-    SecondaryWindow* exemplo = nullptr;
-    SecondaryWindow* obs = nullptr;
-    SecondaryWindow* calc = nullptr;
-    TCoordenada* coordenada = nullptr;
-    SecondaryWindow* ajudaVisualizacao = nullptr;
-    SecondaryWindow* intro = nullptr;
-    SecondaryWindow* sobre = nullptr;
-    SecondaryWindow* oqe = nullptr;
-    SecondaryWindow* como = nullptr;
-    SecondaryWindow* des = nullptr;
-    Tgrafico* grafico = nullptr;
-};
 
 class Tmain : public QMainWindow {
     Q_OBJECT
@@ -53,7 +36,8 @@ public:
     Tmain(Desktop& desktop, const QLocale& locale);
     ~Tmain() override;
 
-    void setWindows(const SecondaryWindows& windows) { windows_ = windows; }
+    // The windows the commands open; they outlive the main window's use of them.
+    void setWindows(const OpenedWindows& windows) { windows_ = &windows; }
 
     // The background colour of the window, which the resolution field shows.
     QColor Color() const;
@@ -112,6 +96,8 @@ private:
     QMenu* popup(const char* name);
 
     void formShow();
+    // Shows a secondary window modally and returns once it is closed; nothing without the window.
+    void showModal(OpenedWindows::Modal window);
     // `drawnFrom`: the first column a stage draws, for a screen reader; -1 when none is drawn.
     void applyStage(const velmora::StageResult& result, int drawnFrom = -1);
     void applyResolution(const velmora::Resolution& state, int drawnFrom = -1);
@@ -128,7 +114,7 @@ private:
     Desktop& desktop_;
     QLocale locale_;
     char separator_;
-    SecondaryWindows windows_;
+    const OpenedWindows* windows_ = nullptr;
 
     Ground* surface_ = nullptr;
     QScrollArea* scroll_ = nullptr;
