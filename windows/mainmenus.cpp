@@ -7,9 +7,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "accessibility.h"
 #include "coefficientfield.h"
 #include "elements.h"
+#include "fieldreading.h"
 #include "mainsurface.h"
 #include "resolutionview.h"
 #include "unitMain.h"

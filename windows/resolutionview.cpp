@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "accessibility.h"
 #include "contrast.h"
 #include "coretext.h"
 #include "elements.h"
+#include "fieldreading.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "reading.h"

@@ -18,6 +18,7 @@
 #include "coretext.h"
 #include "desktop.h"
 #include "elements.h"
+#include "fieldreading.h"
 #include "fonts.h"
 #include "graph.h"
 #include "maininput.h"
