@@ -199,11 +199,45 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// A text a reader reads and cannot change: nothing to select, one run without attributes. The
+// resolution field's reading and the status bar's panels.
+
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString t = content();
+        if (end < 0 || end > t.size())
+            end = int(t.size());
+        return t.mid(start, end - start);
+    }
+    int characterCount() const override { return int(content().size()); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    // The whole text.
+    virtual QString content() const = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
 // The resolution field's text: read-only, several lines (one per column).
 
-class ReadingInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadingInterface : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ReadingInterface(FieldReading* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    using ReadOnlyText::text;
 
     FieldReading* field() const { return static_cast<FieldReading*>(widget()); }
 
@@ -246,21 +280,8 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return field()->caret(); }
     void setCursorPosition(int position) override { field()->setCaret(position); }
-    QString text(int start, int end) const override
-    {
-        const QString t = field()->reading();
-        if (end < 0 || end > t.size())
-            end = int(t.size());
-        return t.mid(start, end - start);
-    }
-    int characterCount() const override { return int(field()->reading().size()); }
 
     // A line is one column of the field, from its start to the next column's start.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
@@ -315,14 +336,9 @@ public:
         const int right = r.left() + r.width() * (offset - line.start + 1) / length;
         return QRect(left, top, std::max(1, right - left), bottom - top);
     }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+
+protected:
+    QString content() const override { return field()->reading(); }
 
 private:
     struct Line {
@@ -356,9 +372,10 @@ public:
 
 const char* const kPanelNames[] = {"Equação", "Relógio"};
 
-class PanelInterface : public QAccessibleInterface, public QAccessibleTextInterface {
+class PanelInterface : public QAccessibleInterface, public ReadOnlyText {
 public:
     PanelInterface(StatusBar* bar, int panel) : bar_(bar), panel_(panel) {}
+    using ReadOnlyText::text;
 
     bool isValid() const override { return bar_; }
     QObject* object() const override { return nullptr; }
@@ -401,33 +418,14 @@ public:
         return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
 
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override
-    {
-        const QString t = content();
-        if (end < 0 || end > t.size())
-            end = int(t.size());
-        return t.mid(start, end - start);
-    }
-    int characterCount() const override { return int(content().size()); }
     QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+
+protected:
+    QString content() const override { return bar_ ? bar_->panelText(panel_) : QString(); }
 
 private:
-    QString content() const { return bar_ ? bar_->panelText(panel_) : QString(); }
     QString panelName() const { return panel_ < int(std::size(kPanelNames)) ? qs(kPanelNames[panel_]) : QString(); }
 
     QPointer<StatusBar> bar_;
