@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
 #include "coefficientfield.h"
 #include "coretext.h"
@@ -515,11 +516,14 @@ public:
     }
 };
 
-bool readPicture(const QWidget* w)
+// The pictures read as texts, from the moment they are described until they go.
+QSet<const QObject*>& picturesOfText()
 {
-    return w->inherits("Picture") && w->objectName() == QLatin1String("Image1") &&
-           w->window()->objectName() != QLatin1String("main");
+    static QSet<const QObject*> pictures;
+    return pictures;
 }
+
+bool readPicture(const QWidget* w) { return picturesOfText().contains(w); }
 
 // ---------------------------------------------------------------------------------------------
 // The menu bar's titles without the bars that separate them on screen ("Arquivo |" is "Arquivo").
@@ -632,20 +636,18 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     return nullptr;
 }
 
-// The picture texts of the help windows, as a reader hears them.
+// The picture texts of the help windows, as a reader hears them: in words, as the resolution field
+// is read. In the order of PictureText.
 struct Described {
-    const char* window;
-    const char* element;
     const char* name;
     const char* description;
 };
 
 const Described kDescribed[] = {
-    // The help windows' pictures in words, as the resolution field is read.
-    {"intro", "Image1", "Os coeficientes da equação",
+    {"Os coeficientes da equação",
      "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "
      "diz: a não pode ser menor ou igual a zero."},
-    {"exemplo", "Image1", "Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
+    {"Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
      "x ao quadrado menos 2 x menos 24 igual a 0.\n"
      "x igual a menos abre parênteses menos 2 fecha parênteses mais ou menos raiz quadrada de abre parênteses menos 2 "
      "fecha parênteses ao quadrado menos 4 vezes 1 vezes abre parênteses menos 24 fecha parênteses, sobre 2 vezes 1.\n"
@@ -654,7 +656,7 @@ const Described kDescribed[] = {
      "x linha igual a 2 mais 10 sobre 2 igual a 12 sobre 2 igual a 6.\n"
      "x duas linhas igual a 2 menos 10 sobre 2 igual a menos 8 sobre 2 igual a menos 4.\n"
      "S igual a 6 e menos 4."},
-    {"Oqe", "Image1", "O que é Bhaskara ?",
+    {"O que é Bhaskara ?",
      "Chamar de \"fórmula de Bhaskara\" a fórmula que resolve a equação do 2º grau é um costume que se firmou no "
      "Brasil por volta de 1960. Esse nome não aparece na literatura internacional, e não é adequado:\n"
      "Problemas que recaem em equações do 2º grau já aparecem em textos babilônicos de quase 4 000 anos atrás, "
@@ -665,7 +667,7 @@ const Described kDescribed[] = {
      "Até o fim do século XVI não se usava fórmula alguma, porque os coeficientes não eram escritos com letras; isso "
      "começou com François Viète (1540 a 1603).\n"
      "Sem negar o valor da obra de Bhaskara, não é correto atribuir a ele a fórmula."},
-    {"como", "Image1", "Dedução da fórmula",
+    {"Dedução da fórmula",
      "A ideia é completar o trinômio a x ao quadrado mais b x mais c para fatorá-lo como um quadrado perfeito.\n"
      "Partindo de a x ao quadrado mais b x mais c igual a 0, multiplicamos os dois membros por 4 a;\n"
      "de 4 a ao quadrado x ao quadrado mais 4 a b x mais 4 a c igual a 0, somamos b ao quadrado aos dois membros;\n"
@@ -710,20 +712,19 @@ void renewInterfaces(QWidget* window)
 
 void describe(std::initializer_list<QWidget*> windows)
 {
-    for (QWidget* window : windows) {
-        if (!window)
-            continue;
-        for (const Described& d : kDescribed) {
-            if (window->objectName() != QLatin1String(d.window))
-                continue;
-            QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(d.element));
-            if (!w)
-                continue;
-            if (d.name)
-                w->setAccessibleName(qs(d.name));
-            w->setAccessibleDescription(qs(d.description));
-        }
-        renewInterfaces(window);
+    for (QWidget* window : windows)
+        if (window)
+            renewInterfaces(window);
+}
+
+void readAsText(QWidget* picture, PictureText text)
+{
+    const Described& d = kDescribed[static_cast<std::size_t>(text)];
+    picture->setAccessibleName(qs(d.name));
+    picture->setAccessibleDescription(qs(d.description));
+    if (!picturesOfText().contains(picture)) {
+        picturesOfText().insert(picture);
+        QObject::connect(picture, &QObject::destroyed, [picture] { picturesOfText().remove(picture); });
     }
 }
 

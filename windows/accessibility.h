@@ -14,8 +14,14 @@ namespace accessibility {
 // Installs the accessible interfaces of the program's own elements; once, before any window.
 void install();
 
-// Names and describes the elements of the given windows that their texts do not name.
+// The elements of the given windows are read with the program's own interfaces; call once a
+// window has built and described them.
 void describe(std::initializer_list<QWidget*> windows);
+
+// The help windows' pictures that hold text.
+enum class PictureText { Coefficients, Example, History, Derivation };
+// Has a reader read `picture` as a text: its title, then what it shows, in words.
+void readAsText(QWidget* picture, PictureText text);
 
 // The main window's elements that their texts do not name or that label another.
 struct MainElements {

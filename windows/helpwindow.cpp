@@ -66,6 +66,7 @@ void HelpWindow::buildContent()
             picture->setGeometry(row.x, row.y, row.w, row.h);
             if (transparent)
                 transparent_.push_back(picture);
+            picture_ = picture;
             widget = picture;
             break;
         }
@@ -90,6 +91,8 @@ void HelpWindow::buildContent()
     rows_ = {};
     if (then_)
         std::exchange(then_, {})();
+    if (picture_ && pictureText_)
+        accessibility::readAsText(picture_, *pictureText_);
     accessibility::describe({this});
 }
 

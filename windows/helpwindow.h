@@ -4,8 +4,10 @@
 
 #include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "accessibility.h"
 #include "secondary.h"
 
 class Desktop;
@@ -39,6 +41,8 @@ protected:
     void inkOnGround(const QColor& ground) override;
     // The label "Label11" opens the developer's web site.
     void connectWebLink(Desktop& desktop);
+    // The window's picture holds text, which a reader hears as `text`.
+    void readPictureAsText(accessibility::PictureText text) { pictureText_ = text; }
 
 private:
     std::vector<HelpRow> rows_;
@@ -46,4 +50,6 @@ private:
     bool built_ = false;
     QHash<QString, QWidget*> elements_;
     std::vector<Picture*> transparent_;  // pictures whose ground is the window's
+    Picture* picture_ = nullptr;         // the window's one picture, if it has one
+    std::optional<accessibility::PictureText> pictureText_;
 };

@@ -17,6 +17,7 @@ Tintro::Tintro(Desktop& desktop)
       desktop_(desktop)
 {
     setWindowIcon(pictures::applicationIcon());
+    readPictureAsText(accessibility::PictureText::Coefficients);
     build({
         {"Label1", HelpKind::Bold, 8, 1, 0, 0, "Introdução"},
         {"Label2", HelpKind::Text, 16, 24, 0, 0,
