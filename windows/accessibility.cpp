@@ -14,6 +14,7 @@
 
 #include "coefficientfield.h"
 #include "coretext.h"
+#include "elements.h"
 #include "fieldreading.h"
 #include "graphview.h"
 #include "resolution.h"
@@ -21,7 +22,17 @@
 
 namespace {
 
-constexpr const char* kSurface = "surface";
+// Marks `object` as one of `marked` for as long as it lives.
+void mark(QSet<const QObject*>& marked, QObject* object)
+{
+    if (marked.contains(object))
+        return;
+    marked.insert(object);
+    QObject::connect(object, &QObject::destroyed, [&marked, object] { marked.remove(object); });
+}
+
+// The main window's surface: the one ground that is not a window.
+bool isSurface(const QWidget* w) { return qobject_cast<const Ground*>(w) && !w->isWindow(); }
 
 // A reader's "set focus" brings the element's window forward too, so that keys typed next reach it.
 bool focusFromReader(QWidget* widget, const QString& action)
@@ -36,25 +47,22 @@ bool focusFromReader(QWidget* widget, const QString& action)
 // ---------------------------------------------------------------------------------------------
 // The main window's surface: its children as a reader should meet them.
 
-// Decoration and hit areas: the banner, the strips, the background band and the areas that only
-// catch clicks and popups. The field's own area is read through its text element.
-const char* const kLeftOut[] = {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
-                                "Image7", "Image8", "Image9", "Image10"};
+// The surface's elements the main window leaves out: decoration, the areas that only catch clicks
+// and popups, and the resolution field's labels and pictures, which its text element reads.
+QSet<const QObject*>& leftOutElements()
+{
+    static QSet<const QObject*> elements;
+    return elements;
+}
 
 bool leftOut(const QWidget* w)
 {
     if (w->isWindow() || w->isHidden())
         return true;  // the hidden helpers, and whatever a stage has not shown
-    if (w->inherits("Shape"))
+    if (qobject_cast<const Shape*>(w))
         return true;  // rules, bars and the filled panels
-    const QString name = w->objectName();
-    for (const char* n : kLeftOut)
-        if (name == QLatin1String(n))
-            return true;
-    // The resolution field's labels and pictures are read as one text; its buttons stay.
-    for (const velmora::ElementInfo& e : velmora::elementTable())
-        if (e.kind != velmora::ElementKind::StepButton && name == QLatin1String(e.name))
-            return true;
+    if (leftOutElements().contains(w))
+        return true;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return label->text().isEmpty();
     return false;
@@ -523,7 +531,7 @@ QSet<const QObject*>& picturesOfText()
     return pictures;
 }
 
-bool readPicture(const QWidget* w) { return picturesOfText().contains(w); }
+bool readPicture(const QObject* w) { return picturesOfText().contains(w); }
 
 // ---------------------------------------------------------------------------------------------
 // The menu bar's titles without the bars that separate them on screen ("Arquivo |" is "Arquivo").
@@ -631,7 +639,7 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new GraphInterface(plot);
     if (const FieldDescription* field = fieldOf(w))
         return new CoefficientInterface(w, *field);
-    if (w->objectName() == QLatin1String(kSurface) && !w->isWindow())
+    if (isSurface(w))
         return new SurfaceInterface(w);
     return nullptr;
 }
@@ -698,7 +706,7 @@ namespace {
 void renewInterfaces(QWidget* window)
 {
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!fieldOf(w) && w->objectName() != QLatin1String(kSurface) && !readPicture(w))
+        if (!fieldOf(w) && !isSurface(w) && !readPicture(w))
             continue;
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
         const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface) ||
@@ -717,15 +725,18 @@ void describe(std::initializer_list<QWidget*> windows)
             renewInterfaces(window);
 }
 
+void leaveOut(const std::vector<QWidget*>& elements)
+{
+    for (QWidget* w : elements)
+        mark(leftOutElements(), w);
+}
+
 void readAsText(QWidget* picture, PictureText text)
 {
     const Described& d = kDescribed[static_cast<std::size_t>(text)];
     picture->setAccessibleName(qs(d.name));
     picture->setAccessibleDescription(qs(d.description));
-    if (!picturesOfText().contains(picture)) {
-        picturesOfText().insert(picture);
-        QObject::connect(picture, &QObject::destroyed, [picture] { picturesOfText().remove(picture); });
-    }
+    mark(picturesOfText(), picture);
 }
 
 void describeMain(const MainElements& main)

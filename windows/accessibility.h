@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 class QLabel;
 
@@ -33,5 +34,10 @@ struct MainElements {
     std::array<QWidget*, 3> fields{};
 };
 void describeMain(const MainElements& main);
+
+// Elements of the main window's surface a reader does not meet: decoration, the areas that only
+// catch clicks and popups, and the resolution field's labels and pictures, which its text element
+// reads. Rules and hidden elements are left out anyway.
+void leaveOut(const std::vector<QWidget*>& elements);
 
 }  // namespace accessibility

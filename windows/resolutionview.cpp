@@ -141,6 +141,15 @@ void ResolutionView::setGround(const QColor& ground)
     reading_->setGround(ground);
 }
 
+std::vector<QWidget*> ResolutionView::drawing() const
+{
+    std::vector<QWidget*> out;
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (!buttons_[i])
+            out.push_back(widgets_[i]);
+    return out;
+}
+
 void ResolutionView::setSurfaceWidth(int width) { hitArea_->resize(width + 2, hitArea_->height()); }
 
 void ResolutionView::apply(const Resolution& state)

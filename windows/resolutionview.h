@@ -5,6 +5,7 @@
 #include <QColor>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "resolution.h"
 
@@ -38,6 +39,8 @@ public:
     QPushButton* button(velmora::El e) const { return buttons_[index(e)]; }
     // The field's own hit area, `Image1`, which carries the field's popup.
     Picture* hitArea() const { return hitArea_; }
+    // The labels, pictures and rules, which the field's text element reads as one text.
+    std::vector<QWidget*> drawing() const;
     // What the field shows, as one text for a screen reader.
     FieldReading* reading() const { return reading_; }
 

@@ -97,6 +97,14 @@ void Tmain::buildContent()
     buildSurface();
     input_->attach(elements_, surface_);
     buildResolutionField();
+    // Decoration and hit areas: the banner, the strips, the background band and the areas that only
+    // catch clicks and popups. The field's own area is read through its text element.
+    std::vector<QWidget*> leftOut = {view_->hitArea(), elements_.Image2, elements_.Image3, elements_.Image4,
+                                     elements_.Image5, elements_.Image6, elements_.Image7, elements_.Image8,
+                                     elements_.Image9, elements_.Image10};
+    for (QWidget* w : view_->drawing())
+        leftOut.push_back(w);
+    accessibility::leaveOut(leftOut);
     menus_ = buildMenus();
     connectHandlers();
     applyResolution(res_);
