@@ -17,11 +17,8 @@
 class Desktop;
 class Ground;
 class CoefficientField;
-class Label;
 class MainInput;
 class QAction;
-class QComboBox;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
