@@ -28,11 +28,11 @@ struct HelpRow {
 
 // The elements a window's rows made, each kind in the order of its rows.
 struct HelpElements {
-    std::vector<Label*> labels;          // texts, bold, underlined and links
-    std::vector<Shape*> shapes;          // lines and frames
+    std::vector<Label*> labels;  // texts, bold, underlined and links
+    std::vector<Shape*> shapes;  // lines and frames
     std::vector<Picture*> pictures;
     std::vector<QPushButton*> buttons;
-    Label* link = nullptr;               // the label that opens the developer's web site, if any
+    Label* link = nullptr;  // the label that opens the developer's web site, if any
 };
 
 class HelpWindow : public SecondaryWindow {
