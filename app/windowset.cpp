@@ -45,19 +45,7 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
     como = std::make_unique<Tcomo>();
     des = std::make_unique<Tdes>(desktop);
 
-    SecondaryWindows windows;
-    windows.exemplo = exemplo.get();
-    windows.obs = obs.get();
-    windows.calc = calc.get();
-    windows.coordenada = coordenada.get();
-    windows.grafico = grafico.get();
-    windows.ajudaVisualizacao = ajudaVisualizacao.get();
-    windows.intro = intro.get();
-    windows.sobre = sobre.get();
-    windows.oqe = oqe.get();
-    windows.como = como.get();
-    windows.des = des.get();
-    main->setWindows(windows);
+    main->setWindows(*this);
 
     Tmain* m = main.get();
     coordenada->setDropEquation([m] { m->dropEquation(); });
@@ -68,6 +56,22 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
         w->setMainColour([m] { return m->Color(); });
     // The main window and the explanatory windows describe their elements once they have built them.
     accessibility::describe({calc.get(), coordenada.get()});
+}
+
+SecondaryWindow* WindowSet::modal(Modal window) const
+{
+    switch (window) {
+    case Modal::Exemplo: return exemplo.get();
+    case Modal::Obs: return obs.get();
+    case Modal::Calc: return calc.get();
+    case Modal::AjudaVisualizacao: return ajudaVisualizacao.get();
+    case Modal::Intro: return intro.get();
+    case Modal::Sobre: return sobre.get();
+    case Modal::Oqe: return oqe.get();
+    case Modal::Como: return como.get();
+    case Modal::Des: return des.get();
+    }
+    return nullptr;
 }
 
 WindowSet::~WindowSet()

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <memory>
 
+#include "openedwindows.h"
+
 class Desktop;
 class Tmain;
 class Texemplo;
@@ -19,9 +21,16 @@ class TOqe;
 class Tcomo;
 class Tdes;
 
-struct WindowSet {
+struct WindowSet final : OpenedWindows {
     WindowSet(Desktop& desktop, const QLocale& locale);
     ~WindowSet();
+    WindowSet(const WindowSet&) = delete;
+    WindowSet& operator=(const WindowSet&) = delete;
+
+    // The windows the main window's commands open, read from the set when a command runs.
+    SecondaryWindow* modal(Modal window) const override;
+    TCoordenada* vertexWindow() const override { return coordenada.get(); }
+    Tgrafico* graphWindow() const override { return grafico.get(); }
 
     std::unique_ptr<Tmain> main;
     std::unique_ptr<Texemplo> exemplo;

@@ -3,26 +3,36 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 
-#include "contrast.h"
+#include "coefficientfield.h"
 #include "coretext.h"
+#include "elements.h"
+#include "fieldreading.h"
 #include "graphview.h"
 #include "resolution.h"
 #include "statusbar.h"
 
 namespace {
 
-constexpr const char* kSurface = "surface";
+// Marks `object` as one of `marked` for as long as it lives.
+void mark(QSet<const QObject*>& marked, QObject* object)
+{
+    if (marked.contains(object))
+        return;
+    marked.insert(object);
+    QObject::connect(object, &QObject::destroyed, [&marked, object] { marked.remove(object); });
+}
+
+// The main window's surface: the one ground that is not a window.
+bool isSurface(const QWidget* w) { return qobject_cast<const Ground*>(w) && !w->isWindow(); }
 
 // A reader's "set focus" brings the element's window forward too, so that keys typed next reach it.
 bool focusFromReader(QWidget* widget, const QString& action)
@@ -34,33 +44,25 @@ bool focusFromReader(QWidget* widget, const QString& action)
     return true;
 }
 
-bool onSurface(const QObject* object)
-{
-    return object->parent() && object->parent()->objectName() == QLatin1String(kSurface);
-}
-
 // ---------------------------------------------------------------------------------------------
 // The main window's surface: its children as a reader should meet them.
 
-// Decoration and hit areas: the banner, the strips, the background band and the areas that only
-// catch clicks and popups. The field's own area is read through its text element.
-const char* const kLeftOut[] = {"Image1", "Image2", "Image3", "Image4", "Image5", "Image6",
-                                "Image7", "Image8", "Image9", "Image10"};
+// The surface's elements the main window leaves out: decoration, the areas that only catch clicks
+// and popups, and the resolution field's labels and pictures, which its text element reads.
+QSet<const QObject*>& leftOutElements()
+{
+    static QSet<const QObject*> elements;
+    return elements;
+}
 
 bool leftOut(const QWidget* w)
 {
     if (w->isWindow() || w->isHidden())
         return true;  // the hidden helpers, and whatever a stage has not shown
-    if (w->inherits("Shape"))
+    if (qobject_cast<const Shape*>(w))
         return true;  // rules, bars and the filled panels
-    const QString name = w->objectName();
-    for (const char* n : kLeftOut)
-        if (name == QLatin1String(n))
-            return true;
-    // The resolution field's labels and pictures are read as one text; its buttons stay.
-    for (const velmora::ElementInfo& e : velmora::elementTable())
-        if (e.kind != velmora::ElementKind::StepButton && name == QLatin1String(e.name))
-            return true;
+    if (leftOutElements().contains(w))
+        return true;
     if (const auto* label = qobject_cast<const QLabel*>(w))
         return label->text().isEmpty();
     return false;
@@ -99,24 +101,24 @@ private:
 // reaches them only through typing, which the fields' filters see; a reader cannot insert text.
 
 struct FieldDescription {
-    const char* object;
     const char* name;
     const char* description;
 };
 
-const FieldDescription kFields[] = {
-    {"e1", "a", "coeficiente de x ao quadrado"},
-    {"e2", "b", "coeficiente de x"},
-    {"e3", "c", "termo independente"},
-};
+const FieldDescription kFieldA{"a", "coeficiente de x ao quadrado"};
+const FieldDescription kFieldB{"b", "coeficiente de x"};
+const FieldDescription kFieldC{"c", "termo independente"};
 
 const FieldDescription* fieldOf(const QObject* object)
 {
-    if (!object->inherits("QLineEdit") || !onSurface(object))
+    const auto* field = qobject_cast<const CoefficientField*>(object);
+    if (!field)
         return nullptr;
-    for (const FieldDescription& f : kFields)
-        if (object->objectName() == QLatin1String(f.object))
-            return &f;
+    switch (field->coefficient()) {
+    case velmora::Coefficient::A: return &kFieldA;
+    case velmora::Coefficient::B: return &kFieldB;
+    case velmora::Coefficient::C: return &kFieldC;
+    }
     return nullptr;
 }
 
@@ -206,11 +208,45 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// A text a reader reads and cannot change: nothing to select, one run without attributes. The
+// resolution field's reading and the status bar's panels.
+
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QString text(int start, int end) const override
+    {
+        const QString t = content();
+        if (end < 0 || end > t.size())
+            end = int(t.size());
+        return t.mid(start, end - start);
+    }
+    int characterCount() const override { return int(content().size()); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+protected:
+    // The whole text.
+    virtual QString content() const = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
 // The resolution field's text: read-only, several lines (one per column).
 
-class ReadingInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadingInterface : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ReadingInterface(FieldReading* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    using ReadOnlyText::text;
 
     FieldReading* field() const { return static_cast<FieldReading*>(widget()); }
 
@@ -253,21 +289,8 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return field()->caret(); }
     void setCursorPosition(int position) override { field()->setCaret(position); }
-    QString text(int start, int end) const override
-    {
-        const QString t = field()->reading();
-        if (end < 0 || end > t.size())
-            end = int(t.size());
-        return t.mid(start, end - start);
-    }
-    int characterCount() const override { return int(field()->reading().size()); }
 
     // A line is one column of the field, from its start to the next column's start.
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
@@ -322,14 +345,9 @@ public:
         const int right = r.left() + r.width() * (offset - line.start + 1) / length;
         return QRect(left, top, std::max(1, right - left), bottom - top);
     }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+
+protected:
+    QString content() const override { return field()->reading(); }
 
 private:
     struct Line {
@@ -363,9 +381,10 @@ public:
 
 const char* const kPanelNames[] = {"Equação", "Relógio"};
 
-class PanelInterface : public QAccessibleInterface, public QAccessibleTextInterface {
+class PanelInterface : public QAccessibleInterface, public ReadOnlyText {
 public:
     PanelInterface(StatusBar* bar, int panel) : bar_(bar), panel_(panel) {}
+    using ReadOnlyText::text;
 
     bool isValid() const override { return bar_; }
     QObject* object() const override { return nullptr; }
@@ -408,33 +427,14 @@ public:
         return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
     }
 
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    QString text(int start, int end) const override
-    {
-        const QString t = content();
-        if (end < 0 || end > t.size())
-            end = int(t.size());
-        return t.mid(start, end - start);
-    }
-    int characterCount() const override { return int(content().size()); }
     QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
+
+protected:
+    QString content() const override { return bar_ ? bar_->panelText(panel_) : QString(); }
 
 private:
-    QString content() const { return bar_ ? bar_->panelText(panel_) : QString(); }
     QString panelName() const { return panel_ < int(std::size(kPanelNames)) ? qs(kPanelNames[panel_]) : QString(); }
 
     QPointer<StatusBar> bar_;
@@ -524,11 +524,14 @@ public:
     }
 };
 
-bool readPicture(const QWidget* w)
+// The pictures read as texts, from the moment they are described until they go.
+QSet<const QObject*>& picturesOfText()
 {
-    return w->inherits("Picture") && w->objectName() == QLatin1String("Image1") &&
-           w->window()->objectName() != QLatin1String("main");
+    static QSet<const QObject*> pictures;
+    return pictures;
 }
+
+bool readPicture(const QObject* w) { return picturesOfText().contains(w); }
 
 // ---------------------------------------------------------------------------------------------
 // The menu bar's titles without the bars that separate them on screen ("Arquivo |" is "Arquivo").
@@ -636,30 +639,23 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new GraphInterface(plot);
     if (const FieldDescription* field = fieldOf(w))
         return new CoefficientInterface(w, *field);
-    if (w->objectName() == QLatin1String(kSurface) && !w->isWindow())
+    if (isSurface(w))
         return new SurfaceInterface(w);
     return nullptr;
 }
 
-// The picture texts of the help windows, as a reader hears them.
+// The picture texts of the help windows, as a reader hears them: in words, as the resolution field
+// is read. In the order of PictureText.
 struct Described {
-    const char* window;
-    const char* element;
     const char* name;
     const char* description;
 };
 
 const Described kDescribed[] = {
-    {"main", "Button5", "Próximo Passo", "Próximo passo: fórmula de Bhaskara"},
-    {"main", "ultimobotao", "Próximo Passo", "Próximo passo: raízes e conjunto solução"},
-    {"main", "Image11", "Parábola",
-     "Gráfico de uma parábola com a concavidade para baixo, que corta o eixo x em -3 e 1, tem o vértice em (-1, 8) e "
-     "corta o eixo y em 6"},
-    // The help windows' pictures in words, as the resolution field is read.
-    {"intro", "Image1", "Os coeficientes da equação",
+    {"Os coeficientes da equação",
      "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "
      "diz: a não pode ser menor ou igual a zero."},
-    {"exemplo", "Image1", "Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
+    {"Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
      "x ao quadrado menos 2 x menos 24 igual a 0.\n"
      "x igual a menos abre parênteses menos 2 fecha parênteses mais ou menos raiz quadrada de abre parênteses menos 2 "
      "fecha parênteses ao quadrado menos 4 vezes 1 vezes abre parênteses menos 24 fecha parênteses, sobre 2 vezes 1.\n"
@@ -668,7 +664,7 @@ const Described kDescribed[] = {
      "x linha igual a 2 mais 10 sobre 2 igual a 12 sobre 2 igual a 6.\n"
      "x duas linhas igual a 2 menos 10 sobre 2 igual a menos 8 sobre 2 igual a menos 4.\n"
      "S igual a 6 e menos 4."},
-    {"Oqe", "Image1", "O que é Bhaskara ?",
+    {"O que é Bhaskara ?",
      "Chamar de \"fórmula de Bhaskara\" a fórmula que resolve a equação do 2º grau é um costume que se firmou no "
      "Brasil por volta de 1960. Esse nome não aparece na literatura internacional, e não é adequado:\n"
      "Problemas que recaem em equações do 2º grau já aparecem em textos babilônicos de quase 4 000 anos atrás, "
@@ -679,7 +675,7 @@ const Described kDescribed[] = {
      "Até o fim do século XVI não se usava fórmula alguma, porque os coeficientes não eram escritos com letras; isso "
      "começou com François Viète (1540 a 1603).\n"
      "Sem negar o valor da obra de Bhaskara, não é correto atribuir a ele a fórmula."},
-    {"como", "Image1", "Dedução da fórmula",
+    {"Dedução da fórmula",
      "A ideia é completar o trinômio a x ao quadrado mais b x mais c para fatorá-lo como um quadrado perfeito.\n"
      "Partindo de a x ao quadrado mais b x mais c igual a 0, multiplicamos os dois membros por 4 a;\n"
      "de 4 a ao quadrado x ao quadrado mais 4 a b x mais 4 a c igual a 0, somamos b ao quadrado aos dois membros;\n"
@@ -703,203 +699,60 @@ void install()
     QAccessible::installFactory(factory);
 }
 
+namespace {
+
+// An interface made before the factory could recognise its object (an element named after it was
+// created) is made again.
+void renewInterfaces(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!fieldOf(w) && !isSurface(w) && !readPicture(w))
+            continue;
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+        const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface) ||
+                          dynamic_cast<PictureInterface*>(iface);
+        if (iface && !ours)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    }
+}
+
+}  // namespace
+
 void describe(std::initializer_list<QWidget*> windows)
 {
-    for (QWidget* window : windows) {
-        if (!window)
-            continue;
-        for (const Described& d : kDescribed) {
-            if (window->objectName() != QLatin1String(d.window))
-                continue;
-            QWidget* w = window->findChild<QWidget*>(QString::fromLatin1(d.element));
-            if (!w)
-                continue;
-            if (d.name)
-                w->setAccessibleName(qs(d.name));
-            w->setAccessibleDescription(qs(d.description));
-        }
-        // The captions "a:", "b:" and "c:" label their fields.
-        for (const FieldDescription& f : kFields) {
-            auto* field = window->findChild<QWidget*>(QString::fromLatin1(f.object));
-            auto* caption = window->findChild<QLabel*>(QStringLiteral("l") + QChar(f.object[1]));
-            if (field && caption && fieldOf(field))
-                caption->setBuddy(field);
-        }
-        // An interface made before the factory could recognise its object (an element named after
-        // it was created) is made again.
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!fieldOf(w) && w->objectName() != QLatin1String(kSurface) && !readPicture(w))
-                continue;
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-            const bool ours = dynamic_cast<CoefficientInterface*>(iface) || dynamic_cast<SurfaceInterface*>(iface) ||
-                              dynamic_cast<PictureInterface*>(iface);
-            if (iface && !ours)
-                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-        }
-    }
+    for (QWidget* window : windows)
+        if (window)
+            renewInterfaces(window);
+}
+
+void leaveOut(const std::vector<QWidget*>& elements)
+{
+    for (QWidget* w : elements)
+        mark(leftOutElements(), w);
+}
+
+void readAsText(QWidget* picture, PictureText text)
+{
+    const Described& d = kDescribed[static_cast<std::size_t>(text)];
+    picture->setAccessibleName(qs(d.name));
+    picture->setAccessibleDescription(qs(d.description));
+    mark(picturesOfText(), picture);
+}
+
+void describeMain(const MainElements& main)
+{
+    main.firstStep->setAccessibleName(QStringLiteral("Próximo Passo"));
+    main.firstStep->setAccessibleDescription(QStringLiteral("Próximo passo: fórmula de Bhaskara"));
+    main.lastStep->setAccessibleName(QStringLiteral("Próximo Passo"));
+    main.lastStep->setAccessibleDescription(QStringLiteral("Próximo passo: raízes e conjunto solução"));
+    main.parabola->setAccessibleName(QStringLiteral("Parábola"));
+    main.parabola->setAccessibleDescription(
+        QStringLiteral("Gráfico de uma parábola com a concavidade para baixo, que corta o eixo x em -3 e 1, tem o "
+                       "vértice em (-1, 8) e corta o eixo y em 6"));
+    // The captions "a:", "b:" and "c:" label their fields.
+    for (std::size_t i = 0; i < main.fields.size(); ++i)
+        main.captions[i]->setBuddy(main.fields[i]);
+    renewInterfaces(main.window);
 }
 
 }  // namespace accessibility
-
-// ---------------------------------------------------------------------------------------------
-
-FieldReading::FieldReading(QWidget* surface) : QWidget(surface)
-{
-    setObjectName(QStringLiteral("leitura"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);  // a tab stop once there is something to read
-    // The part of the field the view shows at the start, above the status bar.
-    setGeometry(0, 241, 967, 367);
-    announcement_ = new Announcement(surface);
-}
-
-void FieldReading::setReading(const QString& text)
-{
-    if (text == reading_)
-        return;
-    const QString old = reading_;
-    reading_ = text;
-    setFocusPolicy(reading_.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, old, reading_);
-        QAccessible::updateAccessibility(&event);
-    }
-    // The caret goes to the first line that is not what it was: the newest column.
-    const QStringList before = old.split(QLatin1Char('\n'));
-    const QStringList after = reading_.split(QLatin1Char('\n'));
-    int start = 0;
-    for (int i = 0; i < after.size() && i < before.size() && after[i] == before[i] && i + 1 < after.size(); ++i)
-        start += int(after[i].size()) + 1;
-    caret_ = -1;
-    setCaret(start);
-}
-
-void FieldReading::announceFrom(int line)
-{
-    const QStringList lines = reading_.split(QLatin1Char('\n'));
-    if (reading_.isEmpty() || line < 0 || line >= lines.size())
-        return;
-    announce(lines.mid(line).join(QLatin1Char('\n')));
-}
-
-void FieldReading::announce(const QString& text) { announcement_->say(text); }
-
-void FieldReading::setCaret(int position)
-{
-    position = std::clamp(position, 0, int(reading_.size()));
-    if (position == caret_)
-        return;
-    caret_ = position;
-    if (QAccessible::isActive()) {
-        QAccessibleTextCursorEvent event(this, caret_);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-QMenu* FieldReading::popup() const { return window()->findChild<QMenu*>(QStringLiteral("PopupMenu4")); }
-
-void FieldReading::openPopup()
-{
-    if (QMenu* menu = popup())
-        menu->popup(mapToGlobal(QPoint(16, 16)));
-}
-
-void FieldReading::setGround(const QColor& ground)
-{
-    ground_ = ground;
-    update();
-}
-
-// A thin frame in black or white, whichever stands out on the field's ground; the ground itself
-// keeps its colour, so the resolution reads the same with the focus here.
-void FieldReading::paintEvent(QPaintEvent*)
-{
-    if (!hasFocus())
-        return;
-    QPainter p(this);
-    p.setPen(QPen(QColor::fromRgb(velmora::blackOrWhite(ground_.rgb() & 0xFFFFFF)), 1));
-    p.drawRect(rect().adjusted(1, 1, -2, -2));
-}
-
-void FieldReading::keyPressEvent(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    const bool menuKey = event->key() == Qt::Key_Menu && mods == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && mods == Qt::ShiftModifier;
-    if (menuKey || shiftF10) {
-        event->accept();
-        openPopup();
-        return;
-    }
-    // The caret's moves: by line, by character, to a line's ends and to the text's ends.
-    const int size = int(reading_.size());
-    const int lineStart = caret_ == 0 ? 0 : int(reading_.lastIndexOf(QLatin1Char('\n'), caret_ - 1)) + 1;
-    const int breakAt = int(reading_.indexOf(QLatin1Char('\n'), caret_));
-    const int lineEnd = breakAt < 0 ? size : breakAt;
-    int to = -1;
-    if (mods == Qt::NoModifier) {
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_PageUp:
-            to = lineStart <= 1 ? 0 : int(reading_.lastIndexOf(QLatin1Char('\n'), lineStart - 2)) + 1;
-            break;
-        case Qt::Key_Down:
-        case Qt::Key_PageDown: to = lineEnd == size ? lineStart : lineEnd + 1; break;
-        case Qt::Key_Left: to = std::max(0, caret_ - 1); break;
-        case Qt::Key_Right: to = std::min(size, caret_ + 1); break;
-        case Qt::Key_Home: to = lineStart; break;
-        case Qt::Key_End: to = lineEnd; break;
-        default: break;
-        }
-    } else if (mods == Qt::ControlModifier) {
-        if (event->key() == Qt::Key_Home)
-            to = 0;
-        else if (event->key() == Qt::Key_End)
-            to = size;
-    }
-    if (to >= 0) {
-        event->accept();
-        setCaret(to);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void FieldReading::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-    openPopup();
-}
-
-void FieldReading::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void FieldReading::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
-// ---------------------------------------------------------------------------------------------
-
-Announcement::Announcement(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("aviso"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
-    hide();
-}
-
-void Announcement::say(const QString& text)
-{
-    // A reader speaks a notification when it appears, with the name it has then.
-    hide();
-    text_ = text;
-    show();
-}

@@ -3,73 +3,41 @@
 // one text read in words, and the status bar's two panels.
 #pragma once
 
-#include <QString>
 #include <QWidget>
+#include <array>
 #include <initializer_list>
+#include <vector>
 
-class QMenu;
+class QLabel;
 
 namespace accessibility {
 
 // Installs the accessible interfaces of the program's own elements; once, before any window.
 void install();
 
-// Names and describes the elements of the given windows that their texts do not name.
+// The elements of the given windows are read with the program's own interfaces; call once a
+// window has built and described them.
 void describe(std::initializer_list<QWidget*> windows);
 
+// The help windows' pictures that hold text.
+enum class PictureText { Coefficients, Example, History, Derivation };
+// Has a reader read `picture` as a text: its title, then what it shows, in words.
+void readAsText(QWidget* picture, PictureText text);
+
+// The main window's elements that their texts do not name or that label another.
+struct MainElements {
+    QWidget* window = nullptr;
+    QWidget* firstStep = nullptr;  // Button5
+    QWidget* lastStep = nullptr;   // ultimobotao
+    QWidget* parabola = nullptr;   // Image11
+    std::array<QLabel*, 3> captions{};
+    std::array<QWidget*, 3> fields{};
+};
+void describeMain(const MainElements& main);
+
+// Elements of the main window's surface a reader does not meet: decoration, the areas that only
+// catch clicks and popups, and the resolution field's labels and pictures, which its text element
+// reads. Rules and hidden elements are left out anyway.
+void leaveOut(const std::vector<QWidget*>& elements);
+
 }  // namespace accessibility
-
-class Announcement;
-
-// The resolution field's text element: what the field shows, in words, for a screen reader, one
-// line a column. It draws nothing but its focus frame and lets the pointer through to the field
-// beneath; once there is something to read it is a tab stop, where the arrow keys move its caret
-// line by line (Up, Down, Page Up, Page Down) or character by character, Home and End to the
-// line's ends, Ctrl+Home and Ctrl+End to the text's, and the Menu key or Shift+F10 opens the
-// field's popup.
-class FieldReading : public QWidget {
-    Q_OBJECT
-public:
-    explicit FieldReading(QWidget* surface);
-
-    QString reading() const { return reading_; }
-    // Tells a screen reader that the text changed, and puts the caret at the start of the first
-    // line that changed, so that a reader starts there; the focus stays where it is.
-    void setReading(const QString& text);
-    // Has a screen reader say the lines from `line` on, without moving the focus.
-    void announceFrom(int line);
-    // Has a screen reader say `text`, without moving the focus.
-    void announce(const QString& text);
-    int caret() const { return caret_; }
-    void setCaret(int position);
-    // The field's popup menu, found by its name in the window.
-    QMenu* popup() const;
-    void openPopup();
-    // The field's ground, which the focus frame must stand out on.
-    void setGround(const QColor& ground);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    QString reading_;
-    QColor ground_ = Qt::white;
-    int caret_ = 0;
-    Announcement* announcement_ = nullptr;
-};
-
-// A notification a screen reader speaks when it appears: said text stays its name until the next.
-class Announcement : public QWidget {
-    Q_OBJECT
-public:
-    explicit Announcement(QWidget* parent);
-    QString text() const { return text_; }
-    void say(const QString& text);
-
-private:
-    QString text_;
-};

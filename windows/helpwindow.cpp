@@ -15,10 +15,10 @@ void HelpWindow::build(std::initializer_list<HelpRow> rows, std::function<void()
     then_ = std::move(then);
 }
 
-QWidget* HelpWindow::element(const QString& name)
+const HelpElements& HelpWindow::content()
 {
     buildContent();
-    return elements_.value(name);
+    return elements_;
 }
 
 void HelpWindow::buildContent()
@@ -26,7 +26,6 @@ void HelpWindow::buildContent()
     if (built_)
         return;
     built_ = true;
-    QList<QPushButton*> buttons;
     for (const HelpRow& row : rows_) {
         const QString text = QString::fromUtf8(row.text);
         QWidget* widget = nullptr;
@@ -48,16 +47,21 @@ void HelpWindow::buildContent()
             if (row.kind == HelpKind::Link) {
                 label->setTextColour(Qt::blue);
                 label->setCursor(Qt::PointingHandCursor);
+                elements_.link = label;
             }
             label->move(row.x, row.y);
+            elements_.labels.push_back(label);
             widget = label;
             break;
         }
         case HelpKind::Line:
-        case HelpKind::Frame:
-            widget = new Shape(this);
-            widget->setGeometry(row.x, row.y, row.w, row.kind == HelpKind::Line ? 1 : row.h);
+        case HelpKind::Frame: {
+            auto* shape = new Shape(this);
+            shape->setGeometry(row.x, row.y, row.w, row.kind == HelpKind::Line ? 1 : row.h);
+            elements_.shapes.push_back(shape);
+            widget = shape;
             break;
+        }
         case HelpKind::Picture:
         case HelpKind::TransparentPicture: {
             const bool transparent = row.kind == HelpKind::TransparentPicture;
@@ -66,6 +70,7 @@ void HelpWindow::buildContent()
             picture->setGeometry(row.x, row.y, row.w, row.h);
             if (transparent)
                 transparent_.push_back(picture);
+            elements_.pictures.push_back(picture);
             widget = picture;
             break;
         }
@@ -77,25 +82,26 @@ void HelpWindow::buildContent()
             if (row.kind == HelpKind::HandButton)
                 button->setCursor(Qt::PointingHandCursor);
             connect(button, &QPushButton::clicked, this, &QDialog::accept);
-            buttons << button;
+            elements_.buttons.push_back(button);
             widget = button;
             break;
         }
         }
         widget->setObjectName(QString::fromLatin1(row.name));
-        elements_.insert(widget->objectName(), widget);
     }
-    for (QPushButton* button : buttons)
+    for (QPushButton* button : elements_.buttons)
         button->raise();
     rows_ = {};
     if (then_)
         std::exchange(then_, {})();
+    if (!elements_.pictures.empty() && pictureText_)
+        accessibility::readAsText(elements_.pictures.back(), *pictureText_);
     accessibility::describe({this});
 }
 
 void HelpWindow::connectWebLink(Desktop& desktop)
 {
-    auto* link = static_cast<Label*>(element(QStringLiteral("Label11")));
+    Label* link = elements_.link;
     connect(link, &Label::clicked, this, [link, &desktop] { desktop.openAddress(link->text()); });
 }
 

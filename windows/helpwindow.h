@@ -2,15 +2,18 @@
 // them in table order, later rows over earlier ones and buttons over everything.
 #pragma once
 
-#include <QHash>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "accessibility.h"
 #include "secondary.h"
 
 class Desktop;
+class Label;
 class Picture;
 class QPushButton;
+class Shape;
 
 enum class HelpKind { Text, Bold, Underlined, Link, Line, Frame, Picture, TransparentPicture, Button, HandButton };
 
@@ -23,27 +26,39 @@ struct HelpRow {
     const char* face = nullptr;  // the text's own face; null for the window's
 };
 
+// The elements a window's rows made, each kind in the order of its rows.
+struct HelpElements {
+    std::vector<Label*> labels;  // texts, bold, underlined and links
+    std::vector<Shape*> shapes;  // lines and frames
+    std::vector<Picture*> pictures;
+    std::vector<QPushButton*> buttons;
+    Label* link = nullptr;  // the label that opens the developer's web site, if any
+};
+
 class HelpWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     using SecondaryWindow::SecondaryWindow;
 
-    // The element named `name`, the window's contents built first if need be.
-    QWidget* element(const QString& name);
+    // The window's elements, its contents built first if need be.
+    const HelpElements& content();
 
 protected:
     // The window's rows. They are created in order, and then `then` runs, when the window is
-    // first shown or an element is first asked for; every push button of the window closes it.
+    // first shown or its content is first asked for; every push button of the window closes it.
     void build(std::initializer_list<HelpRow> rows, std::function<void()> then = {});
     void buildContent() override;
     void inkOnGround(const QColor& ground) override;
-    // The label "Label11" opens the developer's web site.
+    // The window's link opens the developer's web site.
     void connectWebLink(Desktop& desktop);
+    // The window's picture holds text, which a reader hears as `text`.
+    void readPictureAsText(accessibility::PictureText text) { pictureText_ = text; }
 
 private:
     std::vector<HelpRow> rows_;
     std::function<void()> then_;
     bool built_ = false;
-    QHash<QString, QWidget*> elements_;
+    HelpElements elements_;
     std::vector<Picture*> transparent_;  // pictures whose ground is the window's
+    std::optional<accessibility::PictureText> pictureText_;
 };

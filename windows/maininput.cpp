@@ -1,59 +1,79 @@
-// The main window's pointer and keyboard rules: caption highlight and reset, hover highlight and
-// reset, the Enter rule and the fields' key filter.
+#include "maininput.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 
 #include "coefficientfield.h"
 #include "elements.h"
 #include "fonts.h"
+#include "mainsurface.h"
 #include "palettes.h"
-#include "secondary.h"
-#include "unitMain.h"
 
-using namespace velmora;
+MainInput::MainInput(QWidget* window) : window_(window)
+{
+    // On the application, so the window sees its keys before its controls (key preview) and the
+    // events of its elements without a filter on each.
+    qApp->installEventFilter(this);
+}
 
-void Tmain::captionHighlight(int field)
+MainInput::~MainInput()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+void MainInput::attach(const MainSurface& elements, QWidget* surface)
+{
+    fields_ = elements.fields();
+    captions_ = elements.captions();
+    buttons_ = {elements.Button1, elements.Button2, elements.Button3};
+    list_ = elements.ComboBox1;
+    surface_ = surface;
+}
+
+void MainInput::captionHighlight(int field)
 {
     for (int i = 0; i < 3; ++i)
         captions_[i]->setTextColour(i == field ? Qt::red : Qt::black);
 }
 
-void Tmain::captionReset()
+void MainInput::captionReset()
 {
     for (Label* caption : captions_)
         caption->setTextColour(Qt::black);
 }
 
-void Tmain::hoverHighlight(QPushButton* button)
+void MainInput::hoverHighlight(QPushButton* button)
 {
     setCaptionColour(button, Qt::red);
-    if (button == button1_ && button->font().pixelSize() != 13)
+    if (button == buttons_[0] && button->font().pixelSize() != 13)
         button->setFont(fonts::comic(13, true));
 }
 
-void Tmain::hoverReset()
+void MainInput::hoverReset()
 {
-    for (QPushButton* b : {button1_, button2_, button3_})
+    for (QPushButton* b : buttons_)
         setCaptionColour(b, Qt::black);
-    if (button1_->font().pixelSize() != 11)
-        button1_->setFont(fonts::comic(11, true));
+    if (buttons_[0]->font().pixelSize() != 11)
+        buttons_[0]->setFont(fonts::comic(11, true));
 }
 
-bool Tmain::formKeyDown(QKeyEvent* event)
+bool MainInput::formKeyDown(QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
+    QPushButton* calcularButton = buttons_[0];
     auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-    if (focused && focused->window() != this)
+    if (focused && focused->window() != window_)
         focused = nullptr;
-    if (!button1_->isEnabled()) {
+    if (!calcularButton->isEnabled()) {
         // Without a default command a focused push button still takes Enter; any other control
         // has it for itself (the fields move the focus on).
         if (!focused || !focused->isEnabled())
@@ -61,14 +81,14 @@ bool Tmain::formKeyDown(QKeyEvent* event)
         focused->click();
         return true;
     }
-    if (focused && focused != button1_)
+    if (focused && focused != calcularButton)
         focused->click();
     else
-        Button1Click();
+        emit calcular();
     return true;
 }
 
-bool Tmain::fieldKeyPress(int field, QKeyEvent* event)
+bool MainInput::fieldKeyPress(int field, QKeyEvent* event)
 {
     captions_[field]->setTextColour(Qt::red);
     const int key = event->key();
@@ -80,7 +100,7 @@ bool Tmain::fieldKeyPress(int field, QKeyEvent* event)
     return false;  // the field's own gate decides what the key does to the text
 }
 
-void Tmain::focusField(int field, Qt::FocusReason reason)
+void MainInput::focusField(int field, Qt::FocusReason reason)
 {
     fields_[field]->setFocus(reason);
     // In a window that is not active the focus moves only when it is activated again, and that
@@ -92,7 +112,7 @@ void Tmain::focusField(int field, Qt::FocusReason reason)
 // Which focus changes of a field count for its caption: the user's (mouse, Tab, Backtab, a
 // shortcut), a handler's own and the focus the window gives its first field when it first comes
 // up. Focus that leaves for a popup menu, a modal window or another program and comes back does not.
-bool Tmain::countsForCaption(QFocusEvent* event)
+bool MainInput::countsForCaption(QFocusEvent* event)
 {
     switch (event->reason()) {
     case Qt::MouseFocusReason:
@@ -112,9 +132,9 @@ bool Tmain::countsForCaption(QFocusEvent* event)
     }
 }
 
-// A disabled element lets the pointer through to what lies beneath it: moves, presses, clicks,
-// double clicks and right clicks all reach the topmost enabled element under the pointer.
-void Tmain::passPointerWhenDisabled(QWidget* element)
+// Moves, presses, clicks, double clicks and right clicks all reach the topmost enabled element
+// under the pointer.
+void MainInput::passPointerWhenDisabled(QWidget* element)
 {
     // Elements that let the pointer through for good stay so when they are enabled.
     if (!element->isEnabled() && !element->testAttribute(Qt::WA_TransparentForMouseEvents)) {
@@ -128,7 +148,7 @@ void Tmain::passPointerWhenDisabled(QWidget* element)
 // Only a left press moves the focus into a field. The application gives a widget the focus for a
 // press before the widget or any filter sees it, so the field that lies under another button's
 // press takes no click focus until its own press has passed.
-void Tmain::holdClickFocus(QMouseEvent* event)
+void MainInput::holdClickFocus(QMouseEvent* event)
 {
     // A hold never outlives the press it was for, even one that never reached its field.
     if (clickFocusHeld_) {
@@ -138,7 +158,7 @@ void Tmain::holdClickFocus(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         return;
     for (CoefficientField* field : fields_) {
-        if (!field->hasFocus() && field->isEnabled() && childAt(event->position().toPoint()) == field) {
+        if (!field->hasFocus() && field->isEnabled() && window_->childAt(event->position().toPoint()) == field) {
             field->setFocusPolicy(Qt::TabFocus);
             clickFocusHeld_ = field;
         }
@@ -147,7 +167,7 @@ void Tmain::holdClickFocus(QMouseEvent* event)
 
 // A disabled element lets the pointer through, but its hint still shows where the pointer rests
 // on it.
-bool Tmain::hintOfDisabled(QHelpEvent* event)
+bool MainInput::hintOfDisabled(QHelpEvent* event)
 {
     const QPoint at = surface_->mapFromGlobal(event->globalPos());
     const QObjectList& elements = surface_->children();
@@ -171,41 +191,64 @@ bool Tmain::hintOfDisabled(QHelpEvent* event)
 // The list opens on the first press and then lies over the box, so the second press of a double
 // click lands on the open list. That press closes the list, keeps the selection, and is the
 // double click.
-bool Tmain::listSecondPress(QMouseEvent* event)
+bool MainInput::listSecondPress(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !combo_->view()->isVisible() || listPressTime_ == 0)
+    if (event->button() != Qt::LeftButton || !list_->view()->isVisible() || listPressTime_ == 0)
         return false;
     const quint64 elapsed = event->timestamp() - listPressTime_;
     listPressTime_ = 0;
     if (elapsed > static_cast<quint64>(QApplication::doubleClickInterval()))
         return false;
-    combo_->hidePopup();
+    list_->hidePopup();
     // After this event is done: the help window's modal loop must not run inside the list's press.
-    QMetaObject::invokeMethod(this, &Tmain::ComboBox1DblClick, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &MainInput::listDoubleClicked, Qt::QueuedConnection);
     return true;
 }
 
-// Installed on the application, so the window sees its keys before its controls (key preview)
-// and the events of its elements without a filter on each.
-bool Tmain::eventFilter(QObject* watched, QEvent* event)
+// The events of field `field`: its caption, its keys and its click focus.
+bool MainInput::fieldEvent(int field, QEvent* event)
 {
-    if (!built_) {
-        // The introduction has been drawn: the window's contents follow, after this drawing.
-        if (buildAfterIntroduction_ && event->type() == QEvent::Paint && watched == windows_.intro) {
-            buildAfterIntroduction_ = false;
-            QTimer::singleShot(0, this, &Tmain::buildContent);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        emit fieldFocused(fields_[field]);
+        if (countsForCaption(static_cast<QFocusEvent*>(event)))
+            captionHighlight(field);
+        break;
+    case QEvent::FocusOut:
+        if (countsForCaption(static_cast<QFocusEvent*>(event)))
+            captions_[field]->setTextColour(Qt::black);
+        break;
+    case QEvent::KeyPress: return fieldKeyPress(field, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+        if (clickFocusHeld_ == fields_[field]) {
+            clickFocusHeld_ = nullptr;
+            fields_[field]->setFocusPolicy(Qt::StrongFocus);
         }
-        return false;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            captionHighlight(field);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            captions_[field]->setTextColour(Qt::red);
+        break;
+    default: break;
     }
-    if (watched == static_cast<QObject*>(windowHandle()) && event->type() == QEvent::MouseButtonPress)
+    return false;
+}
+
+bool MainInput::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!surface_)
+        return false;
+    if (watched == static_cast<QObject*>(window_->windowHandle()) && event->type() == QEvent::MouseButtonPress)
         holdClickFocus(static_cast<QMouseEvent*>(event));
     if (!watched->isWidgetType())
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     const QEvent::Type type = event->type();
-    if (type == QEvent::ToolTip && widget->window() == this && hintOfDisabled(static_cast<QHelpEvent*>(event)))
+    if (type == QEvent::ToolTip && widget->window() == window_ && hintOfDisabled(static_cast<QHelpEvent*>(event)))
         return true;
-    if (type == QEvent::KeyPress && widget->window() == this) {
+    if (type == QEvent::KeyPress && widget->window() == window_) {
         if (formKeyDown(static_cast<QKeyEvent*>(event)))
             return true;
     }
@@ -214,47 +257,18 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
 
-    for (int i = 0; i < 3; ++i) {
-        if (watched != fields_[i])
-            continue;
-        switch (type) {
-        case QEvent::FocusIn:
-            // The whole surface scrolls, header included: a field the user is to type in comes
-            // back into view with its caption, from the surface's left edge.
-            scrollToShow(0, fields_[i]->geometry().right() + 1);
-            if (countsForCaption(static_cast<QFocusEvent*>(event)))
-                captionHighlight(i);
-            break;
-        case QEvent::FocusOut:
-            if (countsForCaption(static_cast<QFocusEvent*>(event)))
-                captions_[i]->setTextColour(Qt::black);
-            break;
-        case QEvent::KeyPress: return fieldKeyPress(i, static_cast<QKeyEvent*>(event));
-        case QEvent::MouseButtonPress:
-            if (clickFocusHeld_ == fields_[i]) {
-                clickFocusHeld_ = nullptr;
-                fields_[i]->setFocusPolicy(Qt::StrongFocus);
-            }
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                captionHighlight(i);
-            break;
-        case QEvent::MouseButtonDblClick:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-                captions_[i]->setTextColour(Qt::red);
-            break;
-        default: break;
-        }
-        return false;
-    }
+    for (int i = 0; i < 3; ++i)
+        if (watched == fields_[i])
+            return fieldEvent(i, event);
 
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (watched == combo_ && type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
-            !combo_->view()->isVisible()) {
+        if (watched == list_ && type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton &&
+            !list_->view()->isVisible()) {
             listPressTime_ = mouse->timestamp() ? mouse->timestamp() : 1;
             return false;
         }
-        if (widget->window() == combo_->view()->window() && widget->window() != this && listSecondPress(mouse))
+        if (widget->window() == list_->view()->window() && widget->window() != window_ && listSecondPress(mouse))
             return true;
     }
 
@@ -267,15 +281,15 @@ bool Tmain::eventFilter(QObject* watched, QEvent* event)
     const bool leftButton = (type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick) ||
                             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
     if (type == QEvent::MouseMove) {
-        if (watched == button1_ || watched == button2_ || watched == button3_)
-            hoverHighlight(static_cast<QPushButton*>(watched));
+        if (const auto hovered = std::find(buttons_.begin(), buttons_.end(), watched); hovered != buttons_.end())
+            hoverHighlight(*hovered);
         else if (watched == surface_ && onBackground())
             hoverReset();
     } else if (watched == surface_ && (type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick)) {
         if (leftButton && onBackground())
             captionReset();
-    } else if (watched == combo_ && type == QEvent::MouseButtonDblClick) {
-        ComboBox1DblClick();
+    } else if (watched == list_ && type == QEvent::MouseButtonDblClick) {
+        emit listDoubleClicked();
         return true;
     }
     return false;

@@ -61,29 +61,29 @@ void Tmain::Timer1Timer()
     refresh_ = tick(refresh_, fieldTexts_[0], fieldTexts_[1], fieldTexts_[2]);
 
     if (refresh_.vertexMenu != before.vertexMenu)
-        actions_.value(QStringLiteral("CoordenadasdoVrtice1"))->setEnabled(refresh_.vertexMenu);
+        menus_.CoordenadasdoVrtice1->setEnabled(refresh_.vertexMenu);
     if (refresh_.vertex != before.vertex) {
-        bc_->setEnabled(refresh_.vertex);
-        grafico1_->setEnabled(refresh_.vertex);
-        grafico2_->setEnabled(refresh_.vertex);
+        elements_.bc->setEnabled(refresh_.vertex);
+        menus_.GraficodaParabola1->setEnabled(refresh_.vertex);
+        menus_.GraficodaParabola2->setEnabled(refresh_.vertex);
     }
     if (refresh_.statusTitle != before.statusTitle)
         statusBar_->setPanelText(0, qs(refresh_.statusTitle));
     if (refresh_.calcularHint != before.calcularHint)
-        button1_->setToolTip(qs(refresh_.calcularHint));
+        elements_.Button1->setToolTip(qs(refresh_.calcularHint));
 
     const bool coloursChanged = refreshColours(res_, Color().rgb() & 0xFFFFFF);
     if (coloursChanged)
         applyResolution(res_);
 
     if (refresh_.calcularMenu != before.calcularMenu) {
-        actions_.value(QStringLiteral("Calcular1"))->setEnabled(refresh_.calcularMenu);
-        actions_.value(QStringLiteral("Calcular2"))->setEnabled(refresh_.calcularMenu);
+        menus_.Calcular1->setEnabled(refresh_.calcularMenu);
+        menus_.Calcular2->setEnabled(refresh_.calcularMenu);
     }
     if (refresh_.equation != before.equation)
-        equacao_->setText(qs(refresh_.equation));
+        elements_.equacao->setText(qs(refresh_.equation));
     if (refresh_.calcular != before.calcular)
-        button1_->setEnabled(refresh_.calcular);
+        elements_.Button1->setEnabled(refresh_.calcular);
     if (refresh_.title != before.title)
         setWindowTitle(qs(refresh_.title));
 

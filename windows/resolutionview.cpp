@@ -3,10 +3,10 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "accessibility.h"
 #include "contrast.h"
 #include "coretext.h"
 #include "elements.h"
+#include "fieldreading.h"
 #include "fonts.h"
 #include "pictures.h"
 #include "reading.h"
@@ -26,8 +26,15 @@ QFont resolutionFont(ElementKind kind)
 
 constexpr pictures::Look kTransparent = pictures::Look::Transparent;
 
-QWidget* create(const ElementInfo& sp, QWidget* surface)
+}  // namespace
+
+// Each element is kept as what it is, so that the view reaches it without a cast.
+void ResolutionView::create(const ElementInfo& sp, QWidget* surface)
 {
+    const std::size_t i = index(sp.id);
+    const auto makePicture = [&](const char* file, Picture::Fit fit = Picture::Fit::Unscaled) {
+        return widgets_[i] = pictures_[i] = new Picture(surface, pictures::later(file, kTransparent), fit);
+    };
     switch (sp.kind) {
     case ElementKind::LargeLabel:
     case ElementKind::SmallLabel:
@@ -35,52 +42,46 @@ QWidget* create(const ElementInfo& sp, QWidget* surface)
         auto* label = new Label(surface, QString(), sp.h);
         label->setFont(resolutionFont(sp.kind));
         label->setFixedTextWidth(sp.id == El::re || sp.id == El::p);
-        return label;
+        widgets_[i] = labels_[i] = label;
+        break;
     }
-    case ElementKind::PictureDelta: return new Picture(surface, pictures::later("delta.png", kTransparent));
-    case ElementKind::PicturePlusMinus: return new Picture(surface, pictures::later("plusminus.png", kTransparent));
-    case ElementKind::PictureRoot: return new Picture(surface, pictures::later("root.png", kTransparent));
+    case ElementKind::PictureDelta: makePicture("delta.png"); break;
+    case ElementKind::PicturePlusMinus: makePicture("plusminus.png"); break;
+    case ElementKind::PictureRoot: makePicture("root.png"); break;
     // `ct` alone: its strokes stand clear of the status bar beneath it.
-    case ElementKind::PictureStroke: return new Picture(surface, pictures::later("valuestroke.png", kTransparent));
-    case ElementKind::PictureStrokeScaled:
-        return new Picture(surface, pictures::later("doublestroke.png", kTransparent), Picture::Fit::Scaled);
-    case ElementKind::Rule: return new Shape(surface);
+    case ElementKind::PictureStroke: makePicture("valuestroke.png"); break;
+    case ElementKind::PictureStrokeScaled: makePicture("doublestroke.png", Picture::Fit::Scaled); break;
+    case ElementKind::Rule: widgets_[i] = rules_[i] = new Shape(surface); break;
     case ElementKind::StepButton: {
         auto* button = new QPushButton(surface);
         button->setFont(fonts::comic(11));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
-        return button;
+        widgets_[i] = buttons_[i] = button;
+        break;
     }
     }
-    return nullptr;
 }
 
-}  // namespace
-
-ResolutionView::ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements, char separator)
-    : separator_(separator)
+ResolutionView::ResolutionView(QWidget* surface, char separator) : separator_(separator)
 {
     for (const ElementInfo& sp : elementTable()) {
-        QWidget* widget = create(sp, surface);
+        create(sp, surface);
+        QWidget* widget = widgets_[index(sp.id)];
         widget->setObjectName(QString::fromLatin1(sp.name));
         widget->move(sp.x, sp.y);
         if (*sp.hint)
             widget->setToolTip(QString::fromUtf8(sp.hint));
         widget->hide();
-        widgets_[static_cast<std::size_t>(sp.id)] = widget;
-        elements.insert(widget->objectName(), widget);
 
         if (sp.id == El::re) {
             hitArea_ = new Picture(surface);
             hitArea_->setObjectName(QStringLiteral("Image1"));
             hitArea_->setGeometry(-1, 240, 1102, 396);
             hitArea_->setToolTip(QStringLiteral("Campo de Resolução"));
-            elements.insert(hitArea_->objectName(), hitArea_);
         }
     }
     reading_ = new FieldReading(surface);
-    elements.insert(reading_->objectName(), reading_);
 }
 
 int ResolutionView::measure(ElementKind kind, std::string_view text)
@@ -98,21 +99,19 @@ int ResolutionView::measure(ElementKind kind, std::string_view text)
 
 void ResolutionView::applyElement(El e, const ElementState& st, bool force)
 {
-    const std::size_t i = static_cast<std::size_t>(e);
+    const std::size_t i = index(e);
     QWidget* w = widgets_[i];
     const ElementState& old = shown_.el[i];
-    const ElementKind kind = info(e).kind;
-    if (isLabel(kind)) {
-        auto* l = static_cast<Label*>(w);
+    if (Label* l = labels_[i]) {
         if (force || old.text != st.text)
             l->setText(qs(st.text));
         if (force || old.colour != st.colour)
             l->setTextColour(QColor::fromRgb(st.colour));  // drawn legibly on the ground
-    } else if (kind == ElementKind::StepButton) {
+    } else if (QPushButton* button = buttons_[i]) {
         if (force || old.text != st.text)
-            static_cast<QPushButton*>(w)->setText(qs(st.text));
+            button->setText(qs(st.text));
         if (force || old.enabled != st.enabled)
-            w->setEnabled(st.enabled);
+            button->setEnabled(st.enabled);
     }
     if (force || old.x != st.x || old.w != st.w || old.h != st.h)
         w->setGeometry(st.x, info(e).y, st.w, st.h);
@@ -122,19 +121,14 @@ void ResolutionView::applyElement(El e, const ElementState& st, bool force)
 
 void ResolutionView::inkElement(El e)
 {
-    QWidget* w = widget(e);
-    switch (info(e).kind) {
-    case ElementKind::LargeLabel:
-    case ElementKind::SmallLabel:
-    case ElementKind::SolutionLabel: static_cast<Label*>(w)->setGround(ground_); break;
-    case ElementKind::Rule: static_cast<Shape*>(w)->setInk(QColor::fromRgb(legibleStroke(kBlack, ground_.rgb()))); break;
-    case ElementKind::StepButton: break;  // a control, in the platform's colours
-    default: {
-        const std::uint32_t ink = legibleStroke(kBlack, ground_.rgb());
-        static_cast<Picture*>(w)->setInk(ink == kBlack ? QColor() : QColor::fromRgb(ink));
-        break;
-    }
-    }
+    // The step buttons are controls, in the platform's colours.
+    const std::uint32_t ink = legibleStroke(kBlack, ground_.rgb());
+    if (Label* l = label(e))
+        l->setGround(ground_);
+    else if (Shape* s = rule(e))
+        s->setInk(QColor::fromRgb(ink));
+    else if (Picture* p = picture(e))
+        p->setInk(ink == kBlack ? QColor() : QColor::fromRgb(ink));
 }
 
 void ResolutionView::setGround(const QColor& ground)
@@ -145,6 +139,15 @@ void ResolutionView::setGround(const QColor& ground)
     for (const ElementInfo& sp : elementTable())
         inkElement(sp.id);
     reading_->setGround(ground);
+}
+
+std::vector<QWidget*> ResolutionView::drawing() const
+{
+    std::vector<QWidget*> out;
+    for (std::size_t i = 0; i < widgets_.size(); ++i)
+        if (!buttons_[i])
+            out.push_back(widgets_[i]);
+    return out;
 }
 
 void ResolutionView::setSurfaceWidth(int width) { hitArea_->resize(width + 2, hitArea_->height()); }

@@ -3,22 +3,25 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
-#include <QString>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "resolution.h"
 
 class FieldReading;
+class Label;
+class Picture;
+class QPushButton;
 class QWidget;
+class Shape;
 
 class ResolutionView {
 public:
-    // Creates the field's elements on `surface`, hidden, and adds them to `elements` by name; the
-    // field's own hit area `Image1` lies over `re` and under everything else, and the field's text
-    // element over all of them. Numbers are read with `separator`.
-    ResolutionView(QWidget* surface, QHash<QString, QWidget*>& elements, char separator);
+    // Creates the field's elements on `surface`, hidden; the field's own hit area `Image1` lies
+    // over `re` and under everything else, and the field's text element over all of them. Numbers
+    // are read with `separator`.
+    ResolutionView(QWidget* surface, char separator);
 
     // Shows `state`, touching only what differs from the state shown before.
     void apply(const velmora::Resolution& state);
@@ -28,7 +31,16 @@ public:
     // The surface grew or shrank: the field's hit area spans it.
     void setSurfaceWidth(int width);
 
-    QWidget* widget(velmora::El e) const { return widgets_[static_cast<std::size_t>(e)]; }
+    QWidget* widget(velmora::El e) const { return widgets_[index(e)]; }
+    // The element as what it is; null where it is of another kind.
+    Label* label(velmora::El e) const { return labels_[index(e)]; }
+    Picture* picture(velmora::El e) const { return pictures_[index(e)]; }
+    Shape* rule(velmora::El e) const { return rules_[index(e)]; }
+    QPushButton* button(velmora::El e) const { return buttons_[index(e)]; }
+    // The field's own hit area, `Image1`, which carries the field's popup.
+    Picture* hitArea() const { return hitArea_; }
+    // The labels, pictures and rules, which the field's text element reads as one text.
+    std::vector<QWidget*> drawing() const;
     // What the field shows, as one text for a screen reader.
     FieldReading* reading() const { return reading_; }
 
@@ -36,12 +48,18 @@ public:
     static int measure(velmora::ElementKind kind, std::string_view text);
 
 private:
+    static std::size_t index(velmora::El e) { return static_cast<std::size_t>(e); }
+    void create(const velmora::ElementInfo& info, QWidget* surface);
     void applyElement(velmora::El e, const velmora::ElementState& state, bool force);
     void inkElement(velmora::El e);
 
     std::array<QWidget*, velmora::kElementCount> widgets_{};
+    std::array<Label*, velmora::kElementCount> labels_{};
+    std::array<Picture*, velmora::kElementCount> pictures_{};
+    std::array<Shape*, velmora::kElementCount> rules_{};
+    std::array<QPushButton*, velmora::kElementCount> buttons_{};
     FieldReading* reading_ = nullptr;
-    QWidget* hitArea_ = nullptr;  // `Image1`
+    Picture* hitArea_ = nullptr;
     QColor ground_ = Qt::white;
     char separator_;
     velmora::Resolution shown_;

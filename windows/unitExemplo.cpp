@@ -9,6 +9,7 @@ Texemplo::Texemplo()
     : HelpWindow(QStringLiteral("exemplo"), QStringLiteral("Exemplo de Resolução"), QSize(404, 617), fonts::sans(11),
                  faceGrey(), Background::FollowsMain)
 {
+    readPictureAsText(accessibility::PictureText::Example);
     build({
         {"Shape1", HelpKind::Frame, 17, 5, 368, 605, ""},
         {"Image1", HelpKind::Picture, 40, 16, 321, 585, "example.jpg"},

@@ -18,8 +18,10 @@
 #include "coretext.h"
 #include "desktop.h"
 #include "elements.h"
+#include "fieldreading.h"
 #include "fonts.h"
 #include "graph.h"
+#include "maininput.h"
 #include "mainsurface.h"
 #include "numberlocale.h"
 #include "palettes.h"
@@ -33,11 +35,6 @@
 #include "vertex.h"
 
 using namespace velmora;
-
-template <typename T> T* Tmain::element(const char* name) const
-{
-    return static_cast<T*>(elements_.value(QString::fromLatin1(name)));
-}
 
 Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,6 +79,13 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
                 statusBar_->setPanelText(1, clockText());
         },
         this);
+    input_ = std::make_unique<MainInput>(this);
+    connect(input_.get(), &MainInput::calcular, this, &Tmain::Button1Click);
+    connect(input_.get(), &MainInput::listDoubleClicked, this, &Tmain::ComboBox1DblClick);
+    // The whole surface scrolls, header included: a field the user is to type in comes back into
+    // view with its caption, from the surface's left edge.
+    connect(input_.get(), &MainInput::fieldFocused, this,
+            [this](QWidget* field) { scrollToShow(0, field->geometry().right() + 1); });
     qApp->installEventFilter(this);
 }
 
@@ -91,8 +95,17 @@ void Tmain::buildContent()
         return;
     built_ = true;
     buildSurface();
+    input_->attach(elements_, surface_);
     buildResolutionField();
-    buildMenus();
+    // Decoration and hit areas: the banner, the strips, the background band and the areas that only
+    // catch clicks and popups. The field's own area is read through its text element.
+    std::vector<QWidget*> leftOut = {view_->hitArea(), elements_.Image2, elements_.Image3, elements_.Image4,
+                                     elements_.Image5, elements_.Image6, elements_.Image7, elements_.Image8,
+                                     elements_.Image9, elements_.Image10};
+    for (QWidget* w : view_->drawing())
+        leftOut.push_back(w);
+    accessibility::leaveOut(leftOut);
+    menus_ = buildMenus();
     connectHandlers();
     applyResolution(res_);
 
@@ -101,15 +114,18 @@ void Tmain::buildContent()
     for (QLineEdit* f : fields_)
         scheduler_->watch(f);
     for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        passPointerWhenDisabled(w);
-    accessibility::describe({this});
+        input_->passPointerWhenDisabled(w);
+    accessibility::describeMain({this, view_->widget(El::Button5), view_->widget(El::ultimobotao), elements_.Image11,
+                                 {elements_.l1, elements_.l2, elements_.l3},
+                                 {fields_[0], fields_[1], fields_[2]}});
     scheduler_->wake();
 }
 
 Tmain::~Tmain()
 {
-    // Before the timer and the widgets it watches go.
+    // Before the timer and the widgets they watch go.
     delete scheduler_;
+    input_.reset();
     if (qApp)
         qApp->removeEventFilter(this);
 }
@@ -117,35 +133,26 @@ Tmain::~Tmain()
 void Tmain::buildSurface()
 {
     elements_ = mainsurface::build(surface_);
-    for (int i = 0; i < 3; ++i) {
-        fields_[i] = element<CoefficientField>(i == 0 ? "e1" : i == 1 ? "e2" : "e3");
-        captions_[i] = element<Label>(i == 0 ? "l1" : i == 1 ? "l2" : "l3");
-    }
-    button1_ = element<QPushButton>("Button1");
-    button2_ = element<QPushButton>("Button2");
-    button3_ = element<QPushButton>("Button3");
-    bc_ = element<QPushButton>("bc");
-    combo_ = element<QComboBox>("ComboBox1");
-    edit1_ = element<QLineEdit>("Edit1");
-    equacao_ = element<Label>("equacao");
-    button1_->setToolTip(qs(refresh_.calcularHint));
+    fields_ = elements_.fields();
+    elements_.Button1->setToolTip(qs(refresh_.calcularHint));
 
     statusBar_ = new StatusBar(surface_, {970}, {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->setGeometry(0, 608, kSurfaceWidth, 19);
-    elements_.insert(statusBar_->objectName(), statusBar_);
 }
 
 void Tmain::buildResolutionField()
 {
-    view_ = std::make_unique<ResolutionView>(surface_, elements_, separator_);
+    view_ = std::make_unique<ResolutionView>(surface_, separator_);
     // "Remover" and "Adicionar" stand for two operations of the field and are never shown.
-    for (const auto& [name, caption, x] : {std::tuple{"Button8", "Remover", 176}, std::tuple{"Button9", "Adicionar", 256}}) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), surface_);
+    const std::tuple<const char*, const char*, int> operations[] = {{"Button8", "Remover", 176},
+                                                                   {"Button9", "Adicionar", 256}};
+    for (std::size_t i = 0; i < fieldOperations_.size(); ++i) {
+        const auto& [name, caption, x] = operations[i];
+        auto* button = fieldOperations_[i] = new QPushButton(QString::fromUtf8(caption), surface_);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(x, 552, 75, 65);
         button->hide();
-        elements_.insert(button->objectName(), button);
     }
 
     res_ = initialResolution(&ResolutionView::measure);
@@ -159,53 +166,54 @@ void Tmain::buildResolutionField()
     for (El e : {El::Button5, El::ultimobotao})
         view_->widget(e)->raise();
 
-    QWidget* order[] = {fields_[0], fields_[1], fields_[2], button1_, button2_, button3_,
-                        element<QWidget>("Button4"), element<QWidget>("Button6"), element<QWidget>("Button7"), combo_,
-                        view_->widget(El::Button5), view_->widget(El::ultimobotao), element<QWidget>("leitura"),
-                        element<QWidget>("Button8"), element<QWidget>("Button9"), element<QWidget>("Button10"), bc_,
-                        element<QWidget>("Button11")};
+    QWidget* order[] = {fields_[0], fields_[1], fields_[2], elements_.Button1, elements_.Button2, elements_.Button3,
+                        elements_.Button4, elements_.Button6, elements_.Button7, elements_.ComboBox1,
+                        view_->widget(El::Button5), view_->widget(El::ultimobotao), view_->reading(),
+                        fieldOperations_[0], fieldOperations_[1], elements_.Button10, elements_.bc,
+                        elements_.Button11};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
-    edit1_->setFocusPolicy(Qt::NoFocus);
+    elements_.Edit1->setFocusPolicy(Qt::NoFocus);
 }
 
 void Tmain::connectHandlers()
 {
-    connect(button1_, &QPushButton::clicked, this, &Tmain::Button1Click);
-    connect(button2_, &QPushButton::clicked, this, &Tmain::Button2Click);
-    connect(button3_, &QPushButton::clicked, this, &Tmain::Button3Click);
-    connect(element<QPushButton>("Button4"), &QPushButton::clicked, this, &Tmain::Button4Click);
-    connect(element<QPushButton>("Button6"), &QPushButton::clicked, this, &Tmain::Button6Click);
-    connect(element<QPushButton>("Button7"), &QPushButton::clicked, this, &Tmain::Button7Click);
-    connect(element<QPushButton>("Button10"), &QPushButton::clicked, this, &Tmain::Button10Click);
-    connect(element<QPushButton>("Button11"), &QPushButton::clicked, this, &Tmain::Button11Click);
-    connect(bc_, &QPushButton::clicked, this, &Tmain::bcClick);
-    connect(element<QPushButton>("Button5"), &QPushButton::clicked, this, &Tmain::Button5Click);
-    connect(element<QPushButton>("ultimobotao"), &QPushButton::clicked, this, &Tmain::ultimobotaoClick);
-    connect(element<Label>("Label11"), &Label::clicked, this, &Tmain::Label11Click);
-    connect(element<Label>("Label13"), &Label::clicked, this, &Tmain::Label13Click);
+    connect(elements_.Button1, &QPushButton::clicked, this, &Tmain::Button1Click);
+    connect(elements_.Button2, &QPushButton::clicked, this, &Tmain::Button2Click);
+    connect(elements_.Button3, &QPushButton::clicked, this, &Tmain::Button3Click);
+    connect(elements_.Button4, &QPushButton::clicked, this, &Tmain::Button4Click);
+    connect(elements_.Button6, &QPushButton::clicked, this, &Tmain::Button6Click);
+    connect(elements_.Button7, &QPushButton::clicked, this, &Tmain::Button7Click);
+    connect(elements_.Button10, &QPushButton::clicked, this, &Tmain::Button10Click);
+    connect(elements_.Button11, &QPushButton::clicked, this, &Tmain::Button11Click);
+    connect(elements_.bc, &QPushButton::clicked, this, &Tmain::bcClick);
+    connect(view_->button(El::Button5), &QPushButton::clicked, this, &Tmain::Button5Click);
+    connect(view_->button(El::ultimobotao), &QPushButton::clicked, this, &Tmain::ultimobotaoClick);
+    connect(elements_.Label11, &Label::clicked, this, &Tmain::Label11Click);
+    connect(elements_.Label13, &Label::clicked, this, &Tmain::Label13Click);
 
+    const std::array<Label*, 3> captions = elements_.captions();
     for (int i = 0; i < 3; ++i)
-        connect(captions_[i], &Label::clicked, this, [this, i] { captionHighlight(i); });
+        connect(captions[i], &Label::clicked, input_.get(), [this, i] { input_->captionHighlight(i); });
     // A mode chosen with the arrow keys on the closed list: a screen reader hears of it.
-    connect(combo_, &QComboBox::activated, this, [this] {
-        if (!combo_->view()->isVisible())
-            view_->reading()->announce(combo_->currentText());
+    connect(elements_.ComboBox1, &QComboBox::activated, this, [this] {
+        if (!elements_.ComboBox1->view()->isVisible())
+            view_->reading()->announce(elements_.ComboBox1->currentText());
     });
 
     // Hover reset over the background pictures and the date panel; caption reset on their clicks.
-    for (const char* name : {"Image6", "Image10"})
-        connect(element<Picture>(name), &Picture::mouseMoved, this, &Tmain::hoverReset);
-    for (const char* name : {"Shape14", "Shape2"}) {
-        connect(element<Shape>(name), &Shape::mouseMoved, this, &Tmain::hoverReset);
-        connect(element<Shape>(name), &Shape::pressed, this, &Tmain::captionReset);
-        element<Shape>(name)->setMouseTracking(true);
+    for (Picture* picture : {elements_.Image6, elements_.Image10})
+        connect(picture, &Picture::mouseMoved, input_.get(), &MainInput::hoverReset);
+    for (Shape* shape : {elements_.Shape14, elements_.Shape2}) {
+        connect(shape, &Shape::mouseMoved, input_.get(), &MainInput::hoverReset);
+        connect(shape, &Shape::pressed, input_.get(), &MainInput::captionReset);
+        shape->setMouseTracking(true);
     }
-    for (const char* name : {"Image6", "Image10"})
-        element<Picture>(name)->setMouseTracking(true);
-    connect(element<Picture>("Image6"), &Picture::pressed, this, &Tmain::captionReset);
-    connect(element<Picture>("Image10"), &Picture::clicked, this, &Tmain::captionReset);
-    connect(element<Picture>("Image1"), &Picture::clicked, this, &Tmain::captionReset);
+    for (Picture* picture : {elements_.Image6, elements_.Image10})
+        picture->setMouseTracking(true);
+    connect(elements_.Image6, &Picture::pressed, input_.get(), &MainInput::captionReset);
+    connect(elements_.Image10, &Picture::clicked, input_.get(), &MainInput::captionReset);
+    connect(view_->hitArea(), &Picture::clicked, input_.get(), &MainInput::captionReset);
 }
 
 QColor Tmain::Color() const { return surface_->colour(); }
@@ -215,12 +223,24 @@ void Tmain::setColor(const QColor& colour)
     surface_->setColour(colour);
     if (view_) {
         view_->setGround(colour);
-        element<Label>("Label5")->setGround(colour);  // the clock's caption lies on the field
+        elements_.Label5->setGround(colour);  // the clock's caption lies on the field
     }
     scheduler_->wake();  // the colours of two result labels follow the background
 }
 
-QString Tmain::equationText() const { return equacao_->text(); }
+QString Tmain::equationText() const { return elements_.equacao->text(); }
+
+// Installed on the application: the introduction's first drawing is the moment to build.
+bool Tmain::eventFilter(QObject* watched, QEvent* event)
+{
+    // The introduction has been drawn: the window's contents follow, after this drawing.
+    if (!built_ && buildAfterIntroduction_ && event->type() == QEvent::Paint &&
+        watched == windows_->modal(OpenedWindows::Modal::Intro)) {
+        buildAfterIntroduction_ = false;
+        QTimer::singleShot(0, this, &Tmain::buildContent);
+    }
+    return false;
+}
 
 void Tmain::setVisible(bool visible)
 {
@@ -243,20 +263,20 @@ void Tmain::formShow()
     const QString date = locale_.toString(QDate::currentDate(), QLocale::ShortFormat);
     // The introduction comes up first; the window's own contents are built once it has been drawn,
     // while the user reads it.
-    if (windows_.intro) {
+    if (windows_ && windows_->modal(OpenedWindows::Modal::Intro)) {
         buildAfterIntroduction_ = true;
-        windows_.intro->showModal();
+        showModal(OpenedWindows::Modal::Intro);
         buildAfterIntroduction_ = false;
         if (desktop_.ending())
             return;  // "Fechar Tudo": nothing more to build
     }
     buildContent();
-    element<Label>("ly")->setText(date);
+    elements_.ly->setText(date);
 }
 
 DisplayMode Tmain::displayMode() const
 {
-    return combo_->currentIndex() == 0 ? DisplayMode::StepByStep : DisplayMode::ShowAll;
+    return elements_.ComboBox1->currentIndex() == 0 ? DisplayMode::StepByStep : DisplayMode::ShowAll;
 }
 
 void Tmain::applyResolution(const Resolution& state, int drawnFrom)
@@ -273,9 +293,9 @@ void Tmain::applyResolution(const Resolution& state, int drawnFrom)
     for (QLineEdit* f : fields_)
         f->setEnabled(res_.fieldsEnabled);
     const QString buffer = qs(res_.copyBuffer);
-    if (edit1_->text() != buffer)
-        edit1_->setText(buffer);
-    actions_.value(QStringLiteral("Copiarresultadofinal1"))->setEnabled(res_.copyEnabled);
+    if (elements_.Edit1->text() != buffer)
+        elements_.Edit1->setText(buffer);
+    menus_.Copiarresultadofinal1->setEnabled(res_.copyEnabled);
     if (changed && scheduler_)
         scheduler_->wake();  // the colours of re and raiz follow at the next tick
 }
@@ -322,17 +342,17 @@ void Tmain::applyStage(const StageResult& result, int drawnFrom)
     // The focus before the fields are emptied: a screen reader that hears of an emptied field's
     // caret first would take the field for focused already and not announce it.
     if (result.actions.focusA)
-        focusField(0);
+        input_->focusField(0);
     if (result.actions.emptyFields)
         for (QLineEdit* f : fields_)
             f->clear();
     if (result.actions.captionARed)
-        captions_[0]->setTextColour(Qt::red);
+        elements_.l1->setTextColour(Qt::red);
 }
 
 void Tmain::Button1Click()
 {
-    setCaptionColour(button1_, Qt::black);
+    setCaptionColour(elements_.Button1, Qt::black);
     applyStage(calcular(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
                         fields_[2]->text().toStdString(), displayMode(), separator_, &ResolutionView::measure),
                0);
@@ -352,7 +372,7 @@ void Tmain::ultimobotaoClick()
 
 void Tmain::Button2Click()
 {
-    setCaptionColour(button2_, Qt::black);
+    setCaptionColour(elements_.Button2, Qt::black);
     applyStage(limpar(res_));
 }
 
@@ -367,7 +387,7 @@ void Tmain::Copiarresultadofinal1Click()
 
 void Tmain::Button3Click()
 {
-    setCaptionColour(button3_, Qt::black);
+    setCaptionColour(elements_.Button3, Qt::black);
     desktop_.endProgram();
 }
 
@@ -379,61 +399,28 @@ void Tmain::Button4Click()
     }
 }
 
-void Tmain::Button6Click()
+void Tmain::showModal(OpenedWindows::Modal window)
 {
-    if (windows_.des)
-        windows_.des->showModal();
+    if (SecondaryWindow* w = windows_ ? windows_->modal(window) : nullptr)
+        w->showModal();
 }
 
-void Tmain::Button7Click()
-{
-    if (windows_.exemplo)
-        windows_.exemplo->showModal();
-}
-
-void Tmain::RegrasObservaes1Click()
-{
-    if (windows_.obs)
-        windows_.obs->showModal();
-}
-
-void Tmain::Button10Click()
-{
-    if (windows_.calc)
-        windows_.calc->showModal();
-}
-
-void Tmain::ComboBox1DblClick()
-{
-    if (windows_.ajudaVisualizacao)
-        windows_.ajudaVisualizacao->showModal();
-}
-
-void Tmain::SobreaCalculadora1Click()
-{
-    if (windows_.sobre)
-        windows_.sobre->showModal();
-}
-
-void Tmain::OqueBhaskara1Click()
-{
-    if (windows_.oqe)
-        windows_.oqe->showModal();
-}
-
-void Tmain::Comocalcular1Click()
-{
-    if (windows_.como)
-        windows_.como->showModal();
-}
+void Tmain::Button6Click() { showModal(OpenedWindows::Modal::Des); }
+void Tmain::Button7Click() { showModal(OpenedWindows::Modal::Exemplo); }
+void Tmain::RegrasObservaes1Click() { showModal(OpenedWindows::Modal::Obs); }
+void Tmain::Button10Click() { showModal(OpenedWindows::Modal::Calc); }
+void Tmain::ComboBox1DblClick() { showModal(OpenedWindows::Modal::AjudaVisualizacao); }
+void Tmain::SobreaCalculadora1Click() { showModal(OpenedWindows::Modal::Sobre); }
+void Tmain::OqueBhaskara1Click() { showModal(OpenedWindows::Modal::Oqe); }
+void Tmain::Comocalcular1Click() { showModal(OpenedWindows::Modal::Como); }
 
 void Tmain::Button11Click() { desktop_.startCalculator(); }
 
-void Tmain::Label11Click() { desktop_.openAddress(element<Label>("Label11")->text()); }
+void Tmain::Label11Click() { desktop_.openAddress(elements_.Label11->text()); }
 
 void Tmain::Label13Click()
 {
-    desktop_.openAddress(QStringLiteral("mailto:") + element<Label>("Label13")->text());
+    desktop_.openAddress(QStringLiteral("mailto:") + elements_.Label13->text());
 }
 
 void Tmain::bcClick()
@@ -445,9 +432,9 @@ void Tmain::bcClick()
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     if (check.focusA)
-        focusField(0);
-    if (check.show && windows_.coordenada)
-        windows_.coordenada->showFor(check.a, check.b, check.c, equationText());
+        input_->focusField(0);
+    if (TCoordenada* coordenada = windows_ ? windows_->vertexWindow() : nullptr; check.show && coordenada)
+        coordenada->showFor(check.a, check.b, check.c, equationText());
 }
 
 // Draws the equation of the fields; like "Calcular !" it refuses what it cannot read, with the same
@@ -458,8 +445,8 @@ void Tmain::GraficodaParabola1Click()
     const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
-    else if (windows_.grafico)
-        windows_.grafico->showFor(check.a, check.b, check.c, a, b, c);
+    else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
+        grafico->showFor(check.a, check.b, check.c, a, b, c);
 }
 
 void Tmain::deleteField(int field) { fields_[field]->clear(); }

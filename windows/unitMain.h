@@ -2,50 +2,30 @@
 // menus, and the refresh tick that keeps title, status bar and commands current.
 #pragma once
 
-#include <QHash>
-#include <QSet>
 #include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <memory>
 
+#include "mainmenus.h"
+#include "mainsurface.h"
+#include "openedwindows.h"
 #include "refresh.h"
 #include "resolution.h"
 
 class Desktop;
 class Ground;
 class CoefficientField;
-class Label;
+class MainInput;
 class QAction;
-class QComboBox;
-class QHelpEvent;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
 class QTimer;
 class RefreshScheduler;
 class ResolutionView;
-class SecondaryWindow;
 class StatusBar;
-class TCoordenada;
-class Tgrafico;
-
-// The windows the main window's commands open.
-struct SecondaryWindows {
-    SecondaryWindow* exemplo = nullptr;
-    SecondaryWindow* obs = nullptr;
-    SecondaryWindow* calc = nullptr;
-    TCoordenada* coordenada = nullptr;
-    SecondaryWindow* ajudaVisualizacao = nullptr;
-    SecondaryWindow* intro = nullptr;
-    SecondaryWindow* sobre = nullptr;
-    SecondaryWindow* oqe = nullptr;
-    SecondaryWindow* como = nullptr;
-    SecondaryWindow* des = nullptr;
-    Tgrafico* grafico = nullptr;
-};
 
 class Tmain : public QMainWindow {
     Q_OBJECT
@@ -53,7 +33,8 @@ public:
     Tmain(Desktop& desktop, const QLocale& locale);
     ~Tmain() override;
 
-    void setWindows(const SecondaryWindows& windows) { windows_ = windows; }
+    // The windows the commands open; they outlive the main window's use of them.
+    void setWindows(const OpenedWindows& windows) { windows_ = &windows; }
 
     // The background colour of the window, which the resolution field shows.
     QColor Color() const;
@@ -106,12 +87,14 @@ private:
     void buildContent();
     void buildSurface();
     void buildResolutionField();
-    void buildMenus();
+    MainMenus buildMenus();
     void connectHandlers();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)());
     QMenu* popup(const char* name);
 
     void formShow();
+    // Shows a secondary window modally and returns once it is closed; nothing without the window.
+    void showModal(OpenedWindows::Modal window);
     // `drawnFrom`: the first column a stage draws, for a screen reader; -1 when none is drawn.
     void applyStage(const velmora::StageResult& result, int drawnFrom = -1);
     void applyResolution(const velmora::Resolution& state, int drawnFrom = -1);
@@ -123,48 +106,25 @@ private:
     void scrollToShow(int left, int right);
     velmora::DisplayMode displayMode() const;
 
-    void captionHighlight(int field);
-    void captionReset();
-    void hoverHighlight(QPushButton* button);
-    void hoverReset();
-    bool fieldKeyPress(int field, QKeyEvent* event);
-    bool formKeyDown(QKeyEvent* event);
-    void focusField(int field, Qt::FocusReason reason = Qt::OtherFocusReason);
-    bool countsForCaption(QFocusEvent* event);
-    void passPointerWhenDisabled(QWidget* element);
-    void holdClickFocus(QMouseEvent* event);
-    bool hintOfDisabled(QHelpEvent* event);
-    bool listSecondPress(QMouseEvent* event);
     QString clockText() const;
-
-    template <typename T> T* element(const char* name) const;
 
     Desktop& desktop_;
     QLocale locale_;
     char separator_;
-    SecondaryWindows windows_;
+    const OpenedWindows* windows_ = nullptr;
 
     Ground* surface_ = nullptr;
     QScrollArea* scroll_ = nullptr;
-    QHash<QString, QWidget*> elements_;
+    MainSurface elements_;
     std::array<CoefficientField*, 3> fields_{};
-    std::array<Label*, 3> captions_{};
-    QPushButton* button1_ = nullptr;
-    QPushButton* button2_ = nullptr;
-    QPushButton* button3_ = nullptr;
-    QPushButton* bc_ = nullptr;
-    QComboBox* combo_ = nullptr;
-    Label* equacao_ = nullptr;
     StatusBar* statusBar_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
+    // "Remover" and "Adicionar".
+    std::array<QPushButton*, 2> fieldOperations_{};
     std::unique_ptr<ResolutionView> view_;
-    QHash<QString, QAction*> actions_;
-    // "Gráfico da Parábola" in the main menu and in the utilities area's popup.
-    QAction* grafico1_ = nullptr;
-    QAction* grafico2_ = nullptr;
-    QHash<QString, QMenu*> popups_;
+    MainMenus menus_;
     QTimer* timer_ = nullptr;
     RefreshScheduler* scheduler_ = nullptr;
+    std::unique_ptr<MainInput> input_;
 
     velmora::Resolution res_;
     velmora::RefreshState refresh_;
@@ -174,10 +134,6 @@ private:
     bool formShown_ = false;
     bool built_ = false;
     bool buildAfterIntroduction_ = false;  // the introduction is up and the contents not yet built
-    bool firstActivation_ = true;    // the first field's focus when the window first comes up
-    quint64 listPressTime_ = 0;      // the press that opened the display-mode list
-    QSet<QWidget*> passingPointer_;  // disabled elements the pointer passes through
-    QLineEdit* clickFocusHeld_ = nullptr;  // the field a press of another button must not focus
     mutable QString clockFormat_;
     mutable QString clock_;
     mutable int clockSecond_ = -1;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <span>
 
 #include "desktop.h"
 #include "elements.h"
@@ -17,6 +18,7 @@ Tintro::Tintro(Desktop& desktop)
       desktop_(desktop)
 {
     setWindowIcon(pictures::applicationIcon());
+    readPictureAsText(accessibility::PictureText::Coefficients);
     build({
         {"Label1", HelpKind::Bold, 8, 1, 0, 0, "Introdução"},
         {"Label2", HelpKind::Text, 16, 24, 0, 0,
@@ -47,13 +49,14 @@ Tintro::Tintro(Desktop& desktop)
         {"Shape3", HelpKind::Line, -7, 303, 822, 1, ""},
         {"Button1", HelpKind::HandButton, 256, 312, 297, 25, "Fechar Introdução"},
     });
-    button_ = static_cast<QPushButton*>(element(QStringLiteral("Button1")));
+    const HelpElements& shown = content();
+    button_ = shown.buttons.front();
     button_->setDefault(true);
     button_->setMouseTracking(true);
     button_->installEventFilter(this);
     setMouseTracking(true);
-    for (const char* name : {"Label9", "Label10", "Label11"}) {
-        auto* label = static_cast<Label*>(element(QString::fromLatin1(name)));
+    // The pointer over the observations' three lines, the table's last labels, sets the button back.
+    for (Label* label : std::span(shown.labels).last(3)) {
         label->setMouseTracking(true);
         connect(label, &Label::mouseMoved, this, [this] { buttonHighlight(false); });
     }
@@ -68,9 +71,12 @@ Tintro::Tintro(Desktop& desktop)
     all->setObjectName(QStringLiteral("FecharAplicao1"));
     connect(all, &QAction::triggered, this, &Tintro::FecharAplicao1Click);
     // Right-clicking anywhere in the window opens the popup, labels and pictures included.
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9",
-                             "Label10", "Label11", "Image1", "Shape1", "Shape2", "Shape3"})
-        dynamic_cast<PointerSink*>(element(QString::fromLatin1(name)))->setPopup(popup_);
+    for (Label* label : shown.labels)
+        label->setPopup(popup_);
+    for (Picture* picture : shown.pictures)
+        picture->setPopup(popup_);
+    for (Shape* shape : shown.shapes)
+        shape->setPopup(popup_);
 }
 
 void Tintro::FecharAplicao1Click()

@@ -15,26 +15,39 @@ namespace {
 
 constexpr int kMenuHeight = 21;
 
+// What a key does when pressed. A digit or an operation is the key's caption.
+enum class Press { Digit, Clear, Point, Equals, Close, Operation, Root };
+
 struct Key {
     const char* name;
     int x, y, w, h;
     const char* caption;
     int px;  // character height; 0 for the window's font
     bool bold;
+    Press press;
 };
 
 // In tab order: "=" first.
 const Key kKeys[] = {
-    {"Button13", 5, 226, 145, 31, "=", 0, false},    {"Button1", 5, 32, 49, 50, "9", 0, false},
-    {"Button2", 53, 32, 49, 50, "8", 0, false},      {"Button3", 101, 32, 49, 50, "7", 0, false},
-    {"Button4", 5, 80, 49, 50, "6", 0, false},       {"Button5", 53, 80, 49, 50, "5", 0, false},
-    {"Button6", 101, 80, 49, 50, "4", 0, false},     {"Button7", 5, 128, 49, 50, "3", 0, false},
-    {"Button8", 53, 128, 49, 50, "2", 0, false},     {"Button9", 101, 128, 49, 50, "1", 0, false},
-    {"Button10", 5, 176, 49, 50, "0", 0, false},     {"Button11", 53, 176, 49, 50, "CE", 0, false},
-    {"Button12", 101, 176, 49, 50, ".", 0, false},   {"Button14", 157, 225, 84, 32, "Fechar", 0, false},
-    {"Button15", 157, 29, 44, 36, "+", 11, true},    {"Button16", 200, 65, 43, 42, "-", 27, false},
-    {"Button17", 157, 107, 42, 36, "x", 13, true},   {"Button18", 198, 144, 44, 39, "/", 11, true},
-    {"Button19", 157, 184, 41, 34, "V¯¯", 11, true},
+    {"Button13", 5, 226, 145, 31, "=", 0, false, Press::Equals},
+    {"Button1", 5, 32, 49, 50, "9", 0, false, Press::Digit},
+    {"Button2", 53, 32, 49, 50, "8", 0, false, Press::Digit},
+    {"Button3", 101, 32, 49, 50, "7", 0, false, Press::Digit},
+    {"Button4", 5, 80, 49, 50, "6", 0, false, Press::Digit},
+    {"Button5", 53, 80, 49, 50, "5", 0, false, Press::Digit},
+    {"Button6", 101, 80, 49, 50, "4", 0, false, Press::Digit},
+    {"Button7", 5, 128, 49, 50, "3", 0, false, Press::Digit},
+    {"Button8", 53, 128, 49, 50, "2", 0, false, Press::Digit},
+    {"Button9", 101, 128, 49, 50, "1", 0, false, Press::Digit},
+    {"Button10", 5, 176, 49, 50, "0", 0, false, Press::Digit},
+    {"Button11", 53, 176, 49, 50, "CE", 0, false, Press::Clear},
+    {"Button12", 101, 176, 49, 50, ".", 0, false, Press::Point},
+    {"Button14", 157, 225, 84, 32, "Fechar", 0, false, Press::Close},
+    {"Button15", 157, 29, 44, 36, "+", 11, true, Press::Operation},
+    {"Button16", 200, 65, 43, 42, "-", 27, false, Press::Operation},
+    {"Button17", 157, 107, 42, 36, "x", 13, true, Press::Operation},
+    {"Button18", 198, 144, 44, 39, "/", 11, true, Press::Operation},
+    {"Button19", 157, 184, 41, 34, "V¯¯", 11, true, Press::Root},
 };
 
 }  // namespace
@@ -70,6 +83,7 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     display_->setFont(fonts::sans(11, true));
 
     QWidget* previous = nullptr;
+    std::size_t operations = 0;
     for (const Key& key : kKeys) {
         auto* button = new QPushButton(QString::fromUtf8(key.caption), client);
         button->setObjectName(QString::fromLatin1(key.name));
@@ -78,26 +92,40 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
             button->setFont(fonts::sans(key.px, key.bold));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
-        buttons_.insert(button->objectName(), button);
+        switch (key.press) {
+        case Press::Digit:
+            connect(button, &QPushButton::clicked, this, [this, d = key.caption[0]] { digitClick(d); });
+            break;
+        case Press::Clear:
+            connect(button, &QPushButton::clicked, this, &Tcalc::Button11Click);
+            keys_.clear = button;
+            break;
+        case Press::Point:
+            connect(button, &QPushButton::clicked, this, &Tcalc::Button12Click);
+            keys_.point = button;
+            break;
+        case Press::Equals:
+            connect(button, &QPushButton::clicked, this, &Tcalc::Button13Click);
+            keys_.equals = button;
+            break;
+        case Press::Close:
+            connect(button, &QPushButton::clicked, this, &QDialog::reject);
+            keys_.close = button;
+            break;
+        case Press::Operation:
+            connect(button, &QPushButton::clicked, this, [this, op = key.caption[0]] { operationClick(op); });
+            keys_.operations.at(operations++) = button;
+            break;
+        case Press::Root:
+            connect(button, &QPushButton::clicked, this, &Tcalc::Button19Click);
+            keys_.root = button;
+            break;
+        }
         if (previous)
             setTabOrder(previous, button);
         previous = button;
     }
-    buttons_.value(QStringLiteral("Button13"))->setDefault(true);
-
-    const char digits[] = "9876543210";
-    for (int i = 0; i < 10; ++i)
-        connect(buttons_.value(QStringLiteral("Button%1").arg(i + 1)), &QPushButton::clicked, this,
-                [this, d = digits[i]] { digitClick(d); });
-    connect(buttons_.value(QStringLiteral("Button11")), &QPushButton::clicked, this, &Tcalc::Button11Click);
-    connect(buttons_.value(QStringLiteral("Button12")), &QPushButton::clicked, this, &Tcalc::Button12Click);
-    connect(buttons_.value(QStringLiteral("Button13")), &QPushButton::clicked, this, &Tcalc::Button13Click);
-    connect(buttons_.value(QStringLiteral("Button14")), &QPushButton::clicked, this, &QDialog::reject);
-    const char ops[] = "+-x/";
-    for (int i = 0; i < 4; ++i)
-        connect(buttons_.value(QStringLiteral("Button%1").arg(15 + i)), &QPushButton::clicked, this,
-                [this, op = ops[i]] { operationClick(op); });
-    connect(buttons_.value(QStringLiteral("Button19")), &QPushButton::clicked, this, &Tcalc::Button19Click);
+    keys_.equals->setDefault(true);
 
     refreshDisplay();
     setKeyPreview();
@@ -127,7 +155,7 @@ void Tcalc::formShow()
     refreshDisplay();
     if (firstShow_) {
         firstShow_ = false;
-        buttons_.value(QStringLiteral("Button13"))->setFocus();
+        keys_.equals->setFocus();
     }
 }
 
@@ -165,16 +193,16 @@ void Tcalc::DoWindows1Click() { desktop_.startCalculator(); }
 
 bool Tcalc::formKeyDown(QKeyEvent* event)
 {
-    auto press = [this](const char* name) {
-        buttons_.value(QString::fromLatin1(name))->click();
+    auto press = [](QPushButton* button) {
+        button->click();
         return true;
     };
     switch (event->key()) {
-    case Qt::Key_Delete: return press("Button11");
-    case Qt::Key_Escape: return press("Button14");
-    case Qt::Key_Insert: return press("Button19");
+    case Qt::Key_Delete: return press(keys_.clear);
+    case Qt::Key_Escape: return press(keys_.close);
+    case Qt::Key_Insert: return press(keys_.root);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return press("Button13");
+    case Qt::Key_Enter: return press(keys_.equals);
     default: break;
     }
     const QString text = event->text();
@@ -187,12 +215,12 @@ bool Tcalc::formKeyDown(QKeyEvent* event)
     }
     switch (c.toLatin1()) {
     case ',':
-    case '.': return press("Button12");
-    case '=': return press("Button13");
-    case '+': return press("Button15");
-    case '-': return press("Button16");
-    case '*': return press("Button17");
-    case '/': return press("Button18");
+    case '.': return press(keys_.point);
+    case '=': return press(keys_.equals);
+    case '+': return press(keys_.operations[0]);
+    case '-': return press(keys_.operations[1]);
+    case '*': return press(keys_.operations[2]);
+    case '/': return press(keys_.operations[3]);
     default: return false;
     }
 }

@@ -1,8 +1,8 @@
 // "Calculadora Tradicional": one operation on two numbers at a time, and a square root.
 #pragma once
 
-#include <QHash>
 #include <QLocale>
+#include <array>
 
 #include "calculator.h"
 #include "secondary.h"
@@ -38,6 +38,14 @@ private:
     Desktop& desktop_;
     velmora::Calculator calc_;
     CalculatorDisplay* display_ = nullptr;
-    QHash<QString, QPushButton*> buttons_;
+    // The keys the keyboard presses too; the operations in the order + - x /.
+    struct Keys {
+        QPushButton* clear = nullptr;
+        QPushButton* point = nullptr;
+        QPushButton* equals = nullptr;  // the default button
+        QPushButton* close = nullptr;
+        QPushButton* root = nullptr;
+        std::array<QPushButton*, 4> operations{};
+    } keys_;
     bool firstShow_ = true;
 };

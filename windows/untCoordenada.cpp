@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <variant>
 
 #include "desktop.h"
 #include "elements.h"
@@ -16,8 +17,12 @@ namespace {
 
 enum class Kind { Big, Small, SmallBold, Equation, Line };
 
+// The member a row's element is kept in; its type is the type of element the row makes.
+using Slot = std::variant<Label* VertexSurface::*, Shape* VertexSurface::*>;
+
 struct Row {
     const char* name;
+    Slot slot;
     Kind kind;
     int x, y, w, h;
     const char* text;
@@ -25,33 +30,33 @@ struct Row {
 };
 
 const Row kRows[] = {
-    {"equacao", Kind::Equation, 276, 8, 262, 23, "ax²  +  bx  +  c = 0", "Equação de 2º Grau"},
-    {"Shape1", Kind::Line, 0, 40, 814, 1, "", ""},
-    {"Label2", Kind::SmallBold, 8, 48, 0, 0, "Coordenada X do Vértice", ""},
-    {"Label1", Kind::Small, 16, 68, 0, 0,
+    {"equacao", &VertexSurface::equacao, Kind::Equation, 276, 8, 262, 23, "ax²  +  bx  +  c = 0", "Equação de 2º Grau"},
+    {"Shape1", &VertexSurface::Shape1, Kind::Line, 0, 40, 814, 1, "", ""},
+    {"Label2", &VertexSurface::Label2, Kind::SmallBold, 8, 48, 0, 0, "Coordenada X do Vértice", ""},
+    {"Label1", &VertexSurface::Label1, Kind::Small, 16, 68, 0, 0,
      "A coordenada x do vértice da parábola pode ser determinada por             , portanto...", ""},
-    {"Label4", Kind::SmallBold, 352, 67, 0, 0, "x=-b", ""},
-    {"Shape2", Kind::Line, 367, 83, 12, 1, "", ""},
-    {"Label3", Kind::SmallBold, 367, 85, 0, 0, "2a", ""},
-    {"eq1", Kind::Big, 9, 95, 0, 0, "X = ", ""},
-    {"eq2", Kind::Big, 81, 95, 0, 0, "-b", ""},
-    {"s1", Kind::Line, 82, 138, 41, 2, "", ""},
-    {"eq3", Kind::Big, 87, 141, 0, 0, "2a", ""},
-    {"i1", Kind::Big, 127, 109, 0, 0, "=", ""},
-    {"o1", Kind::Big, 153, 95, 0, 0, "-b", ""},
-    {"s2", Kind::Line, 154, 138, 41, 2, "", ""},
-    {"o2", Kind::Big, 157, 141, 0, 0, "2a", ""},
-    {"i2", Kind::Big, 199, 109, 0, 0, "=", ""},
-    {"r1", Kind::Big, 225, 107, 0, 0, "0", "Valor do X"},
-    {"Shape3", Kind::Line, -1, 192, 814, 1, "", ""},
-    {"Label5", Kind::SmallBold, 8, 200, 0, 0, "Coordenada Y do Vértice", ""},
-    {"Label6", Kind::Small, 16, 220, 0, 0,
+    {"Label4", &VertexSurface::Label4, Kind::SmallBold, 352, 67, 0, 0, "x=-b", ""},
+    {"Shape2", &VertexSurface::Shape2, Kind::Line, 367, 83, 12, 1, "", ""},
+    {"Label3", &VertexSurface::Label3, Kind::SmallBold, 367, 85, 0, 0, "2a", ""},
+    {"eq1", &VertexSurface::eq1, Kind::Big, 9, 95, 0, 0, "X = ", ""},
+    {"eq2", &VertexSurface::eq2, Kind::Big, 81, 95, 0, 0, "-b", ""},
+    {"s1", &VertexSurface::s1, Kind::Line, 82, 138, 41, 2, "", ""},
+    {"eq3", &VertexSurface::eq3, Kind::Big, 87, 141, 0, 0, "2a", ""},
+    {"i1", &VertexSurface::i1, Kind::Big, 127, 109, 0, 0, "=", ""},
+    {"o1", &VertexSurface::o1, Kind::Big, 153, 95, 0, 0, "-b", ""},
+    {"s2", &VertexSurface::s2, Kind::Line, 154, 138, 41, 2, "", ""},
+    {"o2", &VertexSurface::o2, Kind::Big, 157, 141, 0, 0, "2a", ""},
+    {"i2", &VertexSurface::i2, Kind::Big, 199, 109, 0, 0, "=", ""},
+    {"r1", &VertexSurface::r1, Kind::Big, 225, 107, 0, 0, "0", "Valor do X"},
+    {"Shape3", &VertexSurface::Shape3, Kind::Line, -1, 192, 814, 1, "", ""},
+    {"Label5", &VertexSurface::Label5, Kind::SmallBold, 8, 200, 0, 0, "Coordenada Y do Vértice", ""},
+    {"Label6", &VertexSurface::Label6, Kind::Small, 16, 220, 0, 0,
      "Substituir o valor obtido da coordenada x e determinar o valor da coordenada y.", ""},
-    {"Label7", Kind::Big, 9, 252, 0, 0, "Y = ", ""},
-    {"r2", Kind::Big, 73, 253, 0, 0, "0", "Valor do Y"},
-    {"Shape4", Kind::Line, -1, 312, 814, 1, "", ""},
-    {"Label9", Kind::SmallBold, 8, 320, 0, 0, "Coordenadas do Vértice", ""},
-    {"v", Kind::Big, 9, 356, 0, 0, "0", "Coordenadas do Vértice"},
+    {"Label7", &VertexSurface::Label7, Kind::Big, 9, 252, 0, 0, "Y = ", ""},
+    {"r2", &VertexSurface::r2, Kind::Big, 73, 253, 0, 0, "0", "Valor do Y"},
+    {"Shape4", &VertexSurface::Shape4, Kind::Line, -1, 312, 814, 1, "", ""},
+    {"Label9", &VertexSurface::Label9, Kind::SmallBold, 8, 320, 0, 0, "Coordenadas do Vértice", ""},
+    {"v", &VertexSurface::v, Kind::Big, 9, 356, 0, 0, "0", "Coordenadas do Vértice"},
 };
 
 QFont big() { return fonts::comic(33); }
@@ -68,8 +73,10 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     for (const Row& row : kRows) {
         QWidget* widget = nullptr;
         if (row.kind == Kind::Line) {
-            widget = new Shape(this);
-            widget->setGeometry(row.x, row.y, row.w, row.h);
+            auto* shape = new Shape(this);
+            shape->setGeometry(row.x, row.y, row.w, row.h);
+            elements_.*std::get<Shape* VertexSurface::*>(row.slot) = shape;
+            widget = shape;
         } else {
             auto* l = new Label(this);
             switch (row.kind) {
@@ -85,12 +92,12 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
             }
             l->setText(QString::fromUtf8(row.text));
             l->move(row.x, row.y);
+            elements_.*std::get<Label* VertexSurface::*>(row.slot) = l;
             widget = l;
         }
         widget->setObjectName(QString::fromLatin1(row.name));
         if (*row.hint)
             widget->setToolTip(QString::fromUtf8(row.hint));
-        elements_.insert(widget->objectName(), widget);
     }
 
     fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
@@ -113,16 +120,10 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     connect(timer_, &QTimer::timeout, this, &TCoordenada::Timer1Timer);
 }
 
-Label* TCoordenada::label(const char* name) const
+void TCoordenada::place(Label* label, const QString& text, int x)
 {
-    return static_cast<Label*>(elements_.value(QString::fromLatin1(name)));
-}
-
-void TCoordenada::place(const char* name, const QString& text, int x)
-{
-    Label* l = label(name);
-    l->setText(text);
-    l->move(x, l->y());
+    label->setText(text);
+    label->move(x, label->y());
 }
 
 void TCoordenada::showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& equation)
@@ -142,20 +143,19 @@ int TCoordenada::measure(std::string_view text)
 
 void TCoordenada::applyView(const velmora::VertexView& view)
 {
-    const std::pair<const char*, const velmora::VertexLabel*> labels[] = {
-        {"eq2", &view.eq2}, {"eq3", &view.eq3}, {"i1", &view.i1}, {"o1", &view.o1}, {"o2", &view.o2},
-        {"i2", &view.i2},   {"r1", &view.r1},   {"r2", &view.r2}, {"v", &view.v}};
-    for (const auto& [name, l] : labels)
-        place(name, QString::fromStdString(l->text), l->x);
-    QWidget* s1 = elements_.value(QStringLiteral("s1"));
-    s1->resize(view.s1w, s1->height());
-    QWidget* s2 = elements_.value(QStringLiteral("s2"));
-    s2->setGeometry(view.s2x, s2->y(), view.s2w, s2->height());
+    const VertexSurface& e = elements_;
+    const std::pair<Label*, const velmora::VertexLabel*> labels[] = {
+        {e.eq2, &view.eq2}, {e.eq3, &view.eq3}, {e.i1, &view.i1}, {e.o1, &view.o1}, {e.o2, &view.o2},
+        {e.i2, &view.i2},   {e.r1, &view.r1},   {e.r2, &view.r2}, {e.v, &view.v}};
+    for (const auto& [label, l] : labels)
+        place(label, QString::fromStdString(l->text), l->x);
+    e.s1->resize(view.s1w, e.s1->height());
+    e.s2->setGeometry(view.s2x, e.s2->y(), view.s2w, e.s2->height());
 }
 
 void TCoordenada::formShow()
 {
-    Label* equacao = label("equacao");
+    Label* equacao = elements_.equacao;
     equacao->setText(equation_);
     equacao->resize(262, equacao->height());
 

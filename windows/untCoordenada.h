@@ -1,7 +1,6 @@
 // The vertex window: Xv = -b / 2a with the user's numbers, Yv, and V = (Xv, Yv).
 #pragma once
 
-#include <QHash>
 #include <QLocale>
 #include <cstdint>
 #include <functional>
@@ -14,6 +13,38 @@ class Label;
 class QPushButton;
 class QTimer;
 class Shape;
+
+// The window's elements, each under the name it carries as its object name.
+struct VertexSurface {
+    Label* equacao = nullptr;
+    Shape* Shape1 = nullptr;
+    Label* Label2 = nullptr;
+    Label* Label1 = nullptr;
+    Label* Label4 = nullptr;
+    Shape* Shape2 = nullptr;
+    Label* Label3 = nullptr;
+    // Xv = -b / 2a, then with the user's numbers, and its value
+    Label* eq1 = nullptr;
+    Label* eq2 = nullptr;
+    Shape* s1 = nullptr;
+    Label* eq3 = nullptr;
+    Label* i1 = nullptr;
+    Label* o1 = nullptr;
+    Shape* s2 = nullptr;
+    Label* o2 = nullptr;
+    Label* i2 = nullptr;
+    Label* r1 = nullptr;
+    Shape* Shape3 = nullptr;
+    // Yv
+    Label* Label5 = nullptr;
+    Label* Label6 = nullptr;
+    Label* Label7 = nullptr;
+    Label* r2 = nullptr;
+    Shape* Shape4 = nullptr;
+    // V = (Xv, Yv)
+    Label* Label9 = nullptr;
+    Label* v = nullptr;
+};
 
 class TCoordenada : public SecondaryWindow {
     Q_OBJECT
@@ -42,14 +73,13 @@ private:
     void applyView(const velmora::VertexView& view);
     // Width of a text in the window's large face.
     static int measure(std::string_view text);
-    void place(const char* name, const QString& text, int x);
-    Label* label(const char* name) const;
+    static void place(Label* label, const QString& text, int x);
 
     Desktop& desktop_;
     char separator_;
     std::function<void()> dropEquation_;
     QString equation_;
-    QHash<QString, QWidget*> elements_;
+    VertexSurface elements_;
     QPushButton* fechar_ = nullptr;
     QTimer* timer_ = nullptr;
     std::int32_t coefA_ = 0, coefB_ = 0, coefC_ = 0;

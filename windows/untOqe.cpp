@@ -9,4 +9,5 @@ TOqe::TOqe()
                  faceGrey(), Background::Own)
 {
     build({{"Image1", HelpKind::Picture, 0, 0, 961, 311, "history.png"}});
+    readPictureAsText(accessibility::PictureText::History);
 }

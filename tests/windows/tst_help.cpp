@@ -148,7 +148,7 @@ private slots:
         });
         p.main()->Button7Click();
         QVERIFY(closed);
-        QVERIFY(p.windows->exemplo->element("Image1"));
+        QVERIFY(p.windows->exemplo->findChild<Picture*>("Image1"));
     }
 
     void introButtonHighlight()
@@ -195,7 +195,8 @@ private slots:
         Program p;
         auto* top = qobject_cast<HelpWindow*>(secondaryWindow(window));
         QVERIFY(top);
-        QWidget* e = top->element(element);
+        top->content();
+        QWidget* e = top->findChild<QWidget*>(element);
         QVERIFY(e);
         if (auto* label = qobject_cast<QLabel*>(e))
             QCOMPARE(label->text(), text);
