@@ -38,7 +38,8 @@ case $what in
     rm -rf "$session"
     mkdir -p "$session/prefix"
     # Outputs go to files: the test that starts the session must not keep the caller waiting on them.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
+    # 96 dots per inch, as a Windows desktop at 100 %.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$session/display" >"$session/xvfb.log" 2>&1 &
     echo $! >"$session/xvfb.pid"
     for _ in $(seq 100); do
       [ -s "$session/display" ] && break
