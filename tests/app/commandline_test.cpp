@@ -216,8 +216,10 @@ TEST_P(ProgramWithoutDisplay, Answers)
     ASSERT_TRUE(program.waitForFinished(20000)) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), c.exitStatus);
-    expectHas(program.readAllStandardOutput().toStdString(), c.outHas, "standard output");
-    const std::string err = program.readAllStandardError().toStdString();
+    // On Windows the C library ends the lines it writes with CR LF, as the console expects.
+    auto lines = [](QByteArray text) { return text.replace("\r\n", "\n").toStdString(); };
+    expectHas(lines(program.readAllStandardOutput()), c.outHas, "standard output");
+    const std::string err = lines(program.readAllStandardError());
     // Without a display the line is all the program says.
     if (c.exitStatus == 1)
         EXPECT_EQ(err, c.errHas);
