@@ -32,9 +32,11 @@ int main(int argc, char** argv)
         line, {environmentValue("QT_QPA_PLATFORM"), environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY")});
 #endif
     if (!line.start) {
-        std::fputs(line.out.c_str(), stdout);
+        // A help or version text that could not be written (a full disk, a closed pipe) is not a
+        // success: the status says so, and nothing more is written where writing just failed.
+        const bool written = std::fputs(line.out.c_str(), stdout) != EOF && std::fflush(stdout) == 0;
         std::fputs(line.err.c_str(), stderr);
-        return line.exitStatus;
+        return written || line.exitStatus != 0 ? line.exitStatus : 1;
     }
     velmora::startNoSessionBus();
 

@@ -235,6 +235,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ProgramWithoutDisplay, testing::Values(
 
 // Where the display is a server the session names: X11 and Wayland.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// A text that cannot be written is a failure, and nothing else is said: standard output on a full
+// device.
+TEST(ProgramWithoutDisplay, ReportsAFailedWrite)
+{
+    for (const char* option : {"--help", "--version"}) {
+        QProcess program;
+        program.setProcessEnvironment(withoutDisplay());
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(VELMORA_PROGRAM), {QString::fromLatin1(option)});
+        ASSERT_TRUE(program.waitForFinished(20000)) << option << ": the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << option;
+        EXPECT_NE(program.exitCode(), 0) << option << " reported success";
+        EXPECT_EQ(program.readAllStandardError().toStdString(), "") << option;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(NoDisplayServer, ProgramWithoutDisplay, testing::Values(
     ProgramCase{"no display", {}, 1, "", kNoSession},
     ProgramCase{"no display, Qt's options given", {"-style", "fusion", "-reverse"}, 1, "", kNoSession}));
