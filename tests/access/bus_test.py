@@ -17,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-from xsession import log, start_xvfb  # noqa: E402
+from xsession import log, start_xvfb, stop_processes_using  # noqa: E402
 
 SKIP = 77
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
@@ -74,36 +74,6 @@ def outside(app):
                         pass
         stop_processes_using(runtime)
         shutil.rmtree(runtime, ignore_errors=True)
-
-
-def stop_processes_using(runtime):
-    """Ends what is still running on the test's runtime folder: the AT-SPI bus daemon leaves its
-    launcher's session and would outlive the test."""
-    def using():
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit() or int(entry) == os.getpid():
-                continue
-            try:
-                with open(f"/proc/{entry}/cmdline", "rb") as f:
-                    if runtime.encode() in f.read():
-                        found.append(int(entry))
-            except OSError:
-                pass
-        return found
-
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        pids = using()
-        for pid in pids:
-            try:
-                os.kill(pid, sig)
-            except ProcessLookupError:
-                pass
-        deadline = time.monotonic() + 5
-        while pids and using() and time.monotonic() < deadline:
-            time.sleep(0.05)
-        if not using():
-            return
 
 
 # ------------------------------------------------------------------------------------------------

@@ -5,7 +5,10 @@ Starts a private X server (Xvfb), a private session bus, the AT-SPI bus, a priva
 whose only output module writes every text it is asked to say into a file (no sound card), Orca with
 a settings folder of its own, and Velmora. It then presses real keys (XTest, through xdotool) as a
 learner does, collects what Orca said after each key and checks it. Everything it starts is stopped
-by process id. Exits 77 (skipped) when the tools it needs are not installed.
+by process id. The whole desktop runs in a process namespace of its own, so its Orca neither sees nor
+ends the user's own screen reader; the test proves it by running beside a stand-in process named
+orca of the same user, which must survive it. Exits 77 (skipped) when the tools it needs are not
+installed or no namespace can be had, except in CI (CI=true), where that fails.
 
   orca_test.py VELMORA            the test
   orca_test.py VELMORA --record   prints what was said after each key, checks nothing, and leaves
@@ -23,9 +26,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-from xsession import log, start_xvfb  # noqa: E402
+import alone  # noqa: E402
+from xsession import log, start_xvfb, stop_processes_using  # noqa: E402
 
-SKIP = 77
 BUS_LAUNCHERS = ["/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher",
                  "/usr/lib/at-spi2/at-spi-bus-launcher"]
 GENERIC_MODULES = ["/usr/lib/speech-dispatcher-modules/sd_generic",
@@ -56,11 +59,6 @@ def missing_tools():
 
 
 def outside(app, record):
-    missing = missing_tools()
-    if missing:
-        log("skipped, not installed:", ", ".join(missing))
-        return SKIP
-
     runtime = tempfile.mkdtemp(prefix="velmora-orca-")
     os.chmod(runtime, 0o700)
     xvfb = None
@@ -93,36 +91,6 @@ def outside(app, record):
                         pass
         stop_processes_using(runtime)
         shutil.rmtree(runtime, ignore_errors=True)
-
-
-def stop_processes_using(runtime):
-    """Ends what is still running on the test's folder: the AT-SPI bus daemon leaves its launcher's
-    session and would outlive the test."""
-    def using():
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit() or int(entry) == os.getpid():
-                continue
-            try:
-                with open(f"/proc/{entry}/cmdline", "rb") as f:
-                    if runtime.encode() in f.read():
-                        found.append(int(entry))
-            except OSError:
-                pass
-        return found
-
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        pids = using()
-        for pid in pids:
-            try:
-                os.kill(pid, sig)
-            except ProcessLookupError:
-                pass
-        deadline = time.monotonic() + 5
-        while pids and using() and time.monotonic() < deadline:
-            time.sleep(0.05)
-        if not using():
-            return
 
 
 # ------------------------------------------------------------------------------------------------
@@ -250,7 +218,7 @@ def inside(app, runtime, record):
         orca_env = dict(base, SPEECHD_ADDRESS="unix_socket:" + socket, GTK_A11Y="none", LANGUAGE="pt_BR:pt")
         orca_log = open(os.path.join(runtime, "orca.log"), "w")
         debug = ["--debug-file", os.path.join(runtime, "orca-debug.txt")] if record else []
-        children.append(subprocess.Popen(["orca", "--replace", "--user-prefs", prefs] + debug,
+        children.append(subprocess.Popen(["orca", "--user-prefs", prefs] + debug,
                                          env=orca_env, stdout=orca_log, stderr=subprocess.STDOUT))
         ears = Ears(spoken)
         ears.heard("Orca starting", timeout=60, settle=2.0)
@@ -516,4 +484,10 @@ if __name__ == "__main__":
     if len(sys.argv) not in (2, 3):
         print("usage: orca_test.py VELMORA [--record]", file=sys.stderr)
         sys.exit(2)
-    sys.exit(outside(sys.argv[1], "--record" in sys.argv[2:]))
+    if alone.inside():
+        sys.exit(outside(sys.argv[1], "--record" in sys.argv[2:]))
+    missing = missing_tools()
+    if missing:
+        sys.exit(alone.skip(log, "not installed: " + ", ".join(missing)))
+    sys.exit(alone.beside_another("orca", lambda: alone.run_alone(
+        [sys.executable, os.path.abspath(__file__)] + sys.argv[1:], log, timeout=570), log))

@@ -1,6 +1,7 @@
 """What the tests that start real desktop programs share: an X server of their own."""
 import os
 import select
+import signal
 import subprocess
 import time
 
@@ -31,3 +32,33 @@ def start_xvfb():
         xvfb.wait()
         raise RuntimeError("Xvfb did not report a display")
     return xvfb, ":" + number.decode().strip()
+
+
+def stop_processes_using(folder):
+    """Ends what is still running on a test's own folder: the AT-SPI bus daemon leaves its launcher's
+    session and would outlive the test. Only processes whose command line names the folder."""
+    def using():
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open(f"/proc/{entry}/cmdline", "rb") as f:
+                    if folder.encode() in f.read():
+                        found.append(int(entry))
+            except OSError:
+                pass
+        return found
+
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        pids = using()
+        for pid in pids:
+            try:
+                os.kill(pid, sig)
+            except ProcessLookupError:
+                pass
+        deadline = time.monotonic() + 5
+        while pids and using() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        if not using():
+            return
