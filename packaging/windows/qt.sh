@@ -11,8 +11,10 @@
 # touching the system's apt configuration.
 #
 # VELMORA_JOBS (default 2) is the number of parallel compile jobs; the build runs under nice.
+# Where the seed (see seed.sh) holds the finished folder of this key, it is restored instead.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/seed.sh"
 
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10
 qt_version=${host_version%%[+-]*}
@@ -46,7 +48,10 @@ key=$( { printf '%s\n' "$host_version" "$compiler" "${options[@]}"; cat "$here/m
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/velmora
 prefix=$cache/qt-$qt_version-mingw64-$key
 
+log() { echo "qt.sh: $*" >&2; }
+
 if [ -f "$prefix/.complete" ]; then
+  log "Qt for Windows: already in the cache, $prefix"
   echo "$prefix"
   exit 0
 fi
@@ -55,13 +60,28 @@ mkdir -p "$cache"
 exec 9>"$cache/.qt-$qt_version-mingw64-$key.lock"
 flock 9
 if [ -f "$prefix/.complete" ]; then
+  log "Qt for Windows: already in the cache, $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+if restore_seed "$(basename "$prefix")" "$cache"; then
+  # Qt's toolchain file chains the MinGW one by its path; where that path is wrong CMake only
+  # warns, and the build goes on without the cross compiler.
+  chained=$(sed -n 's/^set(__qt_initially_configured_toolchain_file "\(.*\)")$/\1/p' \
+              "$prefix/lib/cmake/Qt6/qt.toolchain.cmake")
+  if [ -z "$chained" ] || [ ! -f "$chained" ]; then
+    log "the restored qt.toolchain.cmake names no existing mingw-w64.cmake (${chained:-none})"
+    rm -rf "$prefix"
+    exit 1
+  fi
+  log "Qt for Windows: restored from the seed into $prefix"
   echo "$prefix"
   exit 0
 fi
 
 work=$cache/qt-$qt_version-mingw64-$key.work
 mkdir -p "$work"
-log() { echo "qt.sh: $*" >&2; }
 
 # 1. The source, through a private apt configuration: deb-src twins of the system's entries.
 source_dir=$work/qtbase
@@ -105,7 +125,7 @@ cmake -G Ninja -S "$source_dir" -B "$build_dir" \
 log "building Qt (about 1,100 steps)"
 started=$SECONDS
 nice -n 15 cmake --build "$build_dir" --parallel "${VELMORA_JOBS:-2}" >&2
-log "built Qt in $(((SECONDS - started) / 60)) min"
+log "Qt for Windows: built in $(((SECONDS - started) / 60)) min"
 cmake --install "$build_dir" >&2
 touch "$prefix/.complete"
 rm -rf "$work"
