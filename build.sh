@@ -96,9 +96,9 @@ case "$what" in
     export LSAN_OPTIONS=suppressions=$PWD/tests/sanitize/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     cd "$build"
-    # The session under Orca runs in the plain build only: under the sanitizers it would take
+    # The sessions under Orca run in the plain build only: under the sanitizers it would take
     # most of the run's time (the graph's and the layout's sweeps walk a sparser sample here).
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200 -E '^orca_session$'
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 1200 -E '^orca_'
     for harness in numbertext fieldfilter preview resolution calculator vertex; do
       echo "fuzzing $harness for ${VELMORA_FUZZ_SECONDS:-5} s"
       "tests/fuzz/fuzz_$harness" -max_total_time="${VELMORA_FUZZ_SECONDS:-5}" -timeout=10 -print_final_stats=1 \

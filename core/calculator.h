@@ -28,6 +28,7 @@ public:
     Outcome squareRoot();
 
     const std::string& display() const { return display_; }
+    char separator() const { return separator_; }
     // How many characters at the start of the display the last key left as they were. A digit or
     // point typed into a number keeps all the old ones, so a window need only show what was added.
     std::size_t displayKept() const { return displayKept_; }

@@ -5,11 +5,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "announcement.h"
 #include "calcdisplay.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
 #include "numberlocale.h"
+#include "reading.h"
 
 namespace {
 
@@ -25,11 +27,14 @@ struct Key {
     int px;  // character height; 0 for the window's font
     bool bold;
     Press press;
+    // What a screen reader calls the key, where its caption is a sign ("-" would be "hífen", the
+    // root's picture "V macron macron"); the point key is named by the locale's separator.
+    const char* spoken = nullptr;
 };
 
 // In tab order: "=" first.
 const Key kKeys[] = {
-    {"Button13", 5, 226, 145, 31, "=", 0, false, Press::Equals},
+    {"Button13", 5, 226, 145, 31, "=", 0, false, Press::Equals, "igual"},
     {"Button1", 5, 32, 49, 50, "9", 0, false, Press::Digit},
     {"Button2", 53, 32, 49, 50, "8", 0, false, Press::Digit},
     {"Button3", 101, 32, 49, 50, "7", 0, false, Press::Digit},
@@ -40,14 +45,14 @@ const Key kKeys[] = {
     {"Button8", 53, 128, 49, 50, "2", 0, false, Press::Digit},
     {"Button9", 101, 128, 49, 50, "1", 0, false, Press::Digit},
     {"Button10", 5, 176, 49, 50, "0", 0, false, Press::Digit},
-    {"Button11", 53, 176, 49, 50, "CE", 0, false, Press::Clear},
+    {"Button11", 53, 176, 49, 50, "CE", 0, false, Press::Clear, "CE, limpar"},
     {"Button12", 101, 176, 49, 50, ".", 0, false, Press::Point},
     {"Button14", 157, 225, 84, 32, "Fechar", 0, false, Press::Close},
-    {"Button15", 157, 29, 44, 36, "+", 11, true, Press::Operation},
-    {"Button16", 200, 65, 43, 42, "-", 27, false, Press::Operation},
-    {"Button17", 157, 107, 42, 36, "x", 13, true, Press::Operation},
-    {"Button18", 198, 144, 44, 39, "/", 11, true, Press::Operation},
-    {"Button19", 157, 184, 41, 34, "V¯¯", 11, true, Press::Root},
+    {"Button15", 157, 29, 44, 36, "+", 11, true, Press::Operation, "mais"},
+    {"Button16", 200, 65, 43, 42, "-", 27, false, Press::Operation, "menos"},
+    {"Button17", 157, 107, 42, 36, "x", 13, true, Press::Operation, "vezes"},
+    {"Button18", 198, 144, 44, 39, "/", 11, true, Press::Operation, "dividido por"},
+    {"Button19", 157, 184, 41, 34, "V¯¯", 11, true, Press::Root, "raiz quadrada"},
 };
 
 }  // namespace
@@ -81,6 +86,7 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     display_ = new CalculatorDisplay(client);
     display_->setObjectName(QStringLiteral("display"));
     display_->setFont(fonts::sans(11, true));
+    announcement_ = new Announcement(client);
 
     QWidget* previous = nullptr;
     std::size_t operations = 0;
@@ -92,6 +98,8 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
             button->setFont(fonts::sans(key.px, key.bold));
         button->setCursor(Qt::PointingHandCursor);
         button->setAutoDefault(false);
+        if (key.spoken)
+            button->setAccessibleName(QString::fromUtf8(key.spoken));
         switch (key.press) {
         case Press::Digit:
             connect(button, &QPushButton::clicked, this, [this, d = key.caption[0]] { digitClick(d); });
@@ -102,6 +110,8 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
             break;
         case Press::Point:
             connect(button, &QPushButton::clicked, this, &Tcalc::Button12Click);
+            button->setAccessibleName(decimalSeparator(locale) == ',' ? QStringLiteral("vírgula")
+                                                                       : QStringLiteral("ponto"));
             keys_.point = button;
             break;
         case Press::Equals:
@@ -118,6 +128,9 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
             break;
         case Press::Root:
             connect(button, &QPushButton::clicked, this, &Tcalc::Button19Click);
+            // Insert is a screen reader's own key (Orca's and NVDA's modifier): R presses it too.
+            button->setAccessibleDescription(
+                QStringLiteral("Raiz quadrada do número do visor. Teclas: Insert ou R."));
             keys_.root = button;
             break;
         }
@@ -159,9 +172,17 @@ void Tcalc::formShow()
     }
 }
 
+void Tcalc::announceDisplay()
+{
+    announcement_->say(QString::fromStdString(velmora::readWords(calc_.display(), calc_.separator())));
+}
+
 void Tcalc::present(const velmora::Calculator::Outcome& outcome)
 {
     refreshDisplay();
+    // The result a learner waits for is said, as a stage of the board is; a box says its own.
+    if (!outcome.message && !outcome.applicationError)
+        announceDisplay();
     if (outcome.message)
         desktop_.showMessage(this, outcome.message->kind, QString::fromStdString(outcome.message->text));
     if (outcome.applicationError)
@@ -178,6 +199,7 @@ void Tcalc::Button11Click()
 {
     calc_.clearEntry();
     refreshDisplay();
+    announceDisplay();
 }
 
 void Tcalc::Button12Click()
@@ -201,6 +223,10 @@ bool Tcalc::formKeyDown(QKeyEvent* event)
     case Qt::Key_Delete: return press(keys_.clear);
     case Qt::Key_Escape: return press(keys_.close);
     case Qt::Key_Insert: return press(keys_.root);
+    case Qt::Key_R:
+        if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        return press(keys_.root);
     case Qt::Key_Return:
     case Qt::Key_Enter: return press(keys_.equals);
     default: break;

@@ -7,6 +7,7 @@
 #include "calculator.h"
 #include "secondary.h"
 
+class Announcement;
 class CalculatorDisplay;
 class Desktop;
 class QPushButton;
@@ -33,11 +34,14 @@ private:
     void Button19Click();  // square root
     void DoWindows1Click();
     void present(const velmora::Calculator::Outcome& outcome);
+    // Has a screen reader say the display's number in words.
+    void announceDisplay();
     void refreshDisplay();
 
     Desktop& desktop_;
     velmora::Calculator calc_;
     CalculatorDisplay* display_ = nullptr;
+    Announcement* announcement_ = nullptr;
     // The keys the keyboard presses too; the operations in the order + - x /.
     struct Keys {
         QPushButton* clear = nullptr;

@@ -10,9 +10,10 @@ ends the user's own screen reader; the test proves it by running beside a stand-
 orca of the same user, which must survive it. Exits 77 (skipped) when the tools it needs are not
 installed or no namespace can be had, except in CI (CI=true), where that fails.
 
-  orca_test.py VELMORA            the test
-  orca_test.py VELMORA --record   prints what was said after each key, checks nothing, and leaves
-                                  Orca's debug output in orca-debug.txt
+  orca_test.py VELMORA [SCENARIO]            the test: the board (the default) or the calculator,
+                                             each on a desktop of its own
+  orca_test.py VELMORA [SCENARIO] --record   prints what was said after each key, checks nothing,
+                                             and leaves Orca's debug output in orca-debug.txt
 """
 
 import json
@@ -228,7 +229,7 @@ def inside(app, runtime, record):
         velmora = subprocess.Popen([app], env=velmora_env)
         children.append(velmora)
         session = Session(ears, record)
-        session.run()
+        session.run(os.environ.get("VELMORA_ORCA_SCENARIO", "board"))
         if record:  # Orca's own account of the session, for a look at why it said what it said
             shutil.copy(os.path.join(runtime, "orca-debug.txt"), "orca-debug.txt")
         log("PASS" if not record else "recorded")
@@ -385,7 +386,13 @@ class Session:
         self.press("Tab", what="Tab from b to c", expect=[FIELD["c"]])
         self.type(c, "c")
 
-    def run(self):
+    def run(self, scenario):
+        self.introduction()
+        getattr(self, scenario)()
+        if self.failures and not self.record:
+            raise Failure("what Orca said after " + ", ".join(self.failures))
+
+    def introduction(self):
         said = self.ears.heard("the introduction", timeout=60, settle=2.5,
                                until=lambda words: "Fechar Introdução" in words)
         log("[start: the introduction]")
@@ -400,6 +407,9 @@ class Session:
             log("  FAIL: the introduction's figure is not read in words")
 
         self.press("Return", what="Enter: close the introduction", expect=[FIELD["a"]], settle=2.0)
+
+    def board(self):
+        """The board's stages, its reading, its endings, the status bar and the worked example."""
 
         # x² - 5x + 6 = 0, step by step: each stage is said as it is drawn, and Enter goes on.
         self.enter_equation("1", "-5", "6")
@@ -474,16 +484,37 @@ class Session:
             "S igual a 6 e menos 4", "Fechar Exemplo"])
         self.press("Return", what="Enter: close the worked example", expect=["Exemplo de Resolução"])
 
-        if self.failures and not self.record:
-            raise Failure("what Orca said after " + ", ".join(self.failures))
+    def calculator(self):
+        """The calculator, reached by Tab from the fields: each result is said, and R is the root."""
+        for _ in range(20):
+            words = self.press("Tab", what="Tab", settle=1.0)
+            if "Calculadora Tradicional" in words:
+                break
+        else:
+            self.failures.append("Tab to Calculadora Tradicional")
+            return
+        self.press("Return", what="Enter: the calculator", expect=["Calculadora Tradicional", "igual"])
+        self.press("1", "2", "plus", "3", "0", what="12 + 30")
+        self.press("equal", what="=", expect=[re.compile(r"\b42\b")])
+        self.press("r", what="R: the square root", expect=[re.compile(r"\b6 ?,48074069840786\b")])
+        self.press("Delete", what="Delete: CE", expect=[re.compile(r"\b0\b")])
+        self.press("7", "minus", "9", "Return", what="7 - 9, Enter", expect=["menos 2"])
+        self.press("shift+Tab", what="Shift+Tab to the root key", expect=["raiz quadrada", "botão"],
+                   never=["macron"])
+        self.press("Escape", what="Esc: close the calculator", expect=["Calculadora Tradicional"])
+
+
+SCENARIOS = ("board", "calculator")
 
 
 if __name__ == "__main__":
     if len(sys.argv) >= 4 and sys.argv[1] == "--inside":
         sys.exit(inside(sys.argv[2], sys.argv[3], "--record" in sys.argv[4:]))
-    if len(sys.argv) not in (2, 3):
-        print("usage: orca_test.py VELMORA [--record]", file=sys.stderr)
+    scenarios = [a for a in sys.argv[2:] if a in SCENARIOS]
+    if len(sys.argv) < 2 or len(scenarios) > 1 or set(sys.argv[2:]) - set(SCENARIOS) - {"--record"}:
+        print("usage: orca_test.py VELMORA [%s] [--record]" % "|".join(SCENARIOS), file=sys.stderr)
         sys.exit(2)
+    os.environ["VELMORA_ORCA_SCENARIO"] = scenarios[0] if scenarios else "board"
     if alone.inside():
         sys.exit(outside(sys.argv[1], "--record" in sys.argv[2:]))
     missing = missing_tools()

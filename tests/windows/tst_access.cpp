@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "accessibility.h"
+#include "announcement.h"
 #include "fieldreading.h"
 #include "reading.h"
 #include "statusbar.h"

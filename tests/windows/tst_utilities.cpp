@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QAccessible>
+
+#include "announcement.h"
 #include "elements.h"
 #include "support.h"
 #include "untCalc.h"
@@ -93,6 +96,53 @@ private slots:
             QVERIFY(!calc->isVisible());
         });
         QCOMPARE(displays, QStringList({"4", "6", "0", "4", "3"}));
+    }
+
+    // A screen reader hears every result a learner waits for, and names each key by what it does;
+    // R presses the root too, since Insert is the screen reader's own key.
+    void calculatorIsHeard()
+    {
+        Program p(kComma);
+        p.start();
+        QStringList said;
+        QMap<QString, QString> names;
+        QString rootDescription;
+        withCalculator(p, [&](Tcalc* calc) {
+            auto* notice = calc->findChild<Announcement*>(QStringLiteral("aviso"));
+            QVERIFY2(notice, "the calculator has no announcement element");
+            QWindow* window = calc->windowHandle();
+            auto type = [&](const char* keys) {
+                for (const char* k = keys; *k; ++k)
+                    QTest::keyClick(window, *k);
+            };
+            type("12+30=");
+            said << notice->text();
+            QTest::keyClick(window, Qt::Key_R);
+            said << notice->text();
+            type("7-9=");
+            said << notice->text();
+            QTest::keyClick(window, Qt::Key_Delete);
+            said << notice->text();
+            type("0,25-1=");
+            said << notice->text();
+            for (QPushButton* b : calc->findChildren<QPushButton*>()) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+                QVERIFY(face);
+                names[b->objectName()] = face->text(QAccessible::Name);
+                if (b->objectName() == QStringLiteral("Button19"))
+                    rootDescription = face->text(QAccessible::Description);
+            }
+        });
+        QCOMPARE(said, QStringList({"42", "6,48074069840786", "menos 2", "0", "menos 0,75"}));
+        QCOMPARE(names.value("Button19"), QStringLiteral("raiz quadrada"));
+        QCOMPARE(names.value("Button16"), QStringLiteral("menos"));
+        QCOMPARE(names.value("Button17"), QStringLiteral("vezes"));
+        QCOMPARE(names.value("Button18"), QStringLiteral("dividido por"));
+        QCOMPARE(names.value("Button15"), QStringLiteral("mais"));
+        QCOMPARE(names.value("Button12"), QStringLiteral("vírgula"));
+        QCOMPARE(names.value("Button5"), QStringLiteral("5"));
+        QVERIFY2(rootDescription.contains(QStringLiteral("Insert ou R")), qPrintable(rootDescription));
+        QVERIFY(p.desktop.messages.isEmpty());
     }
 
     void calculatorMessages()

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "announcement.h"
 #include "contrast.h"
 
 FieldReading::FieldReading(QWidget* surface) : QWidget(surface)
@@ -144,24 +145,4 @@ void FieldReading::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
     update();
-}
-
-// ---------------------------------------------------------------------------------------------
-
-Announcement::Announcement(QWidget* parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("aviso"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
-    hide();
-}
-
-void Announcement::say(const QString& text)
-{
-    // A reader speaks a notification when it appears, with the name it has then.
-    hide();
-    text_ = text;
-    show();
 }

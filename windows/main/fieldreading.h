@@ -51,15 +51,3 @@ private:
     Announcement* announcement_ = nullptr;
     QMenu* popup_ = nullptr;
 };
-
-// A notification a screen reader speaks when it appears: said text stays its name until the next.
-class Announcement : public QWidget {
-    Q_OBJECT
-public:
-    explicit Announcement(QWidget* parent);
-    QString text() const { return text_; }
-    void say(const QString& text);
-
-private:
-    QString text_;
-};

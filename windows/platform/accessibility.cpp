@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "announcement.h"
 #include "coefficientfield.h"
 #include "coretext.h"
 #include "elements.h"
@@ -361,18 +362,6 @@ private:
         const int start = offset == 0 ? 0 : int(t.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
         const int breakAt = int(t.indexOf(QLatin1Char('\n'), start));
         return {start, breakAt < 0 ? int(t.size()) : breakAt + 1};
-    }
-};
-
-// A notification: read when it appears.
-class AnnouncementInterface : public QAccessibleWidget {
-public:
-    explicit AnnouncementInterface(Announcement* w) : QAccessibleWidget(w, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<Announcement*>(widget())->text();
-        return QAccessibleWidget::text(t);
     }
 };
 
