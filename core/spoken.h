@@ -1,0 +1,33 @@
+// What a screen reader is given of the help windows' texts and the message boxes: the same words
+// as on screen, with the marks a synthesizer reads badly put in words.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// One text as a reader should say it: no "*" before a paragraph, an ordinal "2º" (and "2o" before
+// "grau") as "segundo", a number with its thousands apart ("4 000") in words ("quatro mil"), a
+// hyphen inside a word dropped ("fatorá-lo" is one word), and the roots X' and X'' (or X") as
+// "X linha" and "X duas linhas". Everything else is as given.
+std::string spokenText(const std::string& text);
+
+// A whole number from 0 to 999 999 999 in words ("quatro mil", "mil cento e catorze").
+std::string numberInWords(long long n);
+
+// A text a window shows at (x, y); a heading stands as a sentence of its own.
+struct PageText {
+    int x = 0;
+    int y = 0;
+    std::string text;
+    bool heading = false;
+};
+
+// The texts of a window as one text in reading order, each in its spoken form: top to bottom,
+// texts on one line (tops within a few pixels) left to right and joined by a space. A line runs on
+// into the next when it ends in a mark, when the next begins in lower case or with a mark, or when
+// it is a long wrapped line; otherwise it ends with a full stop, so that a reader pauses.
+std::string readPage(std::vector<PageText> texts);
+
+}  // namespace velmora
