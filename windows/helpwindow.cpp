@@ -1,5 +1,6 @@
 #include "helpwindow.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 
@@ -7,7 +8,9 @@
 #include "contrast.h"
 #include "desktop.h"
 #include "elements.h"
+#include "helpreading.h"
 #include "pictures.h"
+#include "spoken.h"
 
 void HelpWindow::build(std::initializer_list<HelpRow> rows, std::function<void()> then)
 {
@@ -26,6 +29,8 @@ void HelpWindow::buildContent()
     if (built_)
         return;
     built_ = true;
+    reading_ = new HelpReading(this);
+    std::vector<velmora::PageText> page;
     for (const HelpRow& row : rows_) {
         const QString text = QString::fromUtf8(row.text);
         QWidget* widget = nullptr;
@@ -47,8 +52,12 @@ void HelpWindow::buildContent()
             if (row.kind == HelpKind::Link) {
                 label->setTextColour(Qt::blue);
                 label->setCursor(Qt::PointingHandCursor);
+                label->setFocusPolicy(Qt::TabFocus);
+                label->installEventFilter(this);
                 elements_.link = label;
             }
+            page.push_back({row.x, row.y, label->text().toStdString(),
+                            row.kind == HelpKind::Bold || row.kind == HelpKind::Underlined});
             label->move(row.x, row.y);
             elements_.labels.push_back(label);
             widget = label;
@@ -94,9 +103,28 @@ void HelpWindow::buildContent()
     rows_ = {};
     if (then_)
         std::exchange(then_, {})();
-    if (!elements_.pictures.empty() && pictureText_)
-        accessibility::readAsText(elements_.pictures.back(), *pictureText_);
+    if (!elements_.pictures.empty() && pictureText_) {
+        Picture* picture = elements_.pictures.back();
+        accessibility::readAsText(picture, *pictureText_);
+        page.push_back({picture->x(), picture->y(),
+                        (picture->accessibleName() + QStringLiteral(". ") + picture->accessibleDescription()).toStdString()});
+    }
+    reading_->setReading(QString::fromStdString(velmora::readPage(std::move(page))));
     accessibility::describe({this});
+    helpreading::renew(this);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == elements_.link && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (press && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            emit elements_.link->clicked();
+            return true;
+        }
+    }
+    return SecondaryWindow::eventFilter(watched, event);
 }
 
 void HelpWindow::connectWebLink(Desktop& desktop)

@@ -10,6 +10,7 @@
 #include "secondary.h"
 
 class Desktop;
+class HelpReading;
 class Label;
 class Picture;
 class QPushButton;
@@ -42,6 +43,12 @@ public:
 
     // The window's elements, its contents built first if need be.
     const HelpElements& content();
+    // The label that opens the developer's web site, if the window has one: a tab stop, pressed by
+    // Enter or Space as by a click.
+    Label* link() const { return elements_.link; }
+    // What a screen reader reads of the window on opening: every text and picture of text, in
+    // reading order and in words.
+    HelpReading* reading() const { return reading_; }
 
 protected:
     // The window's rows. They are created in order, and then `then` runs, when the window is
@@ -53,12 +60,14 @@ protected:
     void connectWebLink(Desktop& desktop);
     // The window's picture holds text, which a reader hears as `text`.
     void readPictureAsText(accessibility::PictureText text) { pictureText_ = text; }
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<HelpRow> rows_;
     std::function<void()> then_;
     bool built_ = false;
     HelpElements elements_;
+    HelpReading* reading_ = nullptr;
     std::vector<Picture*> transparent_;  // pictures whose ground is the window's
     std::optional<accessibility::PictureText> pictureText_;
 };

@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include "accessibility.h"
 #include "announcement.h"
+#include "desktop.h"
+#include "elements.h"
+#include "helpwindow.h"
 #include "fieldreading.h"
 #include "reading.h"
 #include "statusbar.h"
@@ -27,6 +31,37 @@ QStringList childNames(QAccessibleInterface* iface)
     for (int i = 0; i < iface->childCount(); ++i)
         names << iface->child(i)->object()->objectName();
     return names;
+}
+
+// The texts a reader meets among the window's children, and the names of all of them.
+struct Met {
+    QStringList texts;
+    QStringList roles;
+};
+
+Met metIn(QWidget* window)
+{
+    Met met;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (child->role() == QAccessible::StaticText)
+            met.texts << child->text(QAccessible::Name);
+        met.roles << QString::number(int(child->role())) + QLatin1Char(':') + child->object()->objectName();
+    }
+    return met;
+}
+
+bool inOrder(const QString& text, const QStringList& parts)
+{
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        at = text.indexOf(part, at);
+        if (at < 0)
+            return false;
+        at += part.size();
+    }
+    return true;
 }
 
 }  // namespace
@@ -423,6 +458,129 @@ private slots:
             QVERIFY2(descriptionRead.contains(QString::fromUtf8(words)), window);
             QVERIFY2(!descriptionRead.contains(QRegularExpression("[²±√=+−]")), window);
         }
+    }
+
+    // The windows with nothing but texts to read: a reader meets one text, every text of the window
+    // in reading order and in words, short ones included, then the link and the buttons.
+    void helpWindowsAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("intro") << "intro"
+                               << QStringList{"Introdução. Esta calculadora",
+                                              "equação de segundo Grau resolvida pelo fórmula de Bhaskara",
+                                              "como resolver a equação. Valores. Os valores de a,b e c",
+                                              "(zero). Veja na figura abaixo: Os coeficientes da equação. Figura:",
+                                              "a não pode ser menor ou igual a zero. Observações. A Velmora",
+                                              "estará liberada para calcular a fórmula o qual pertence."}
+                               << QStringList{"Button1"};
+        QTest::newRow("sobre") << "sobre"
+                               << QStringList{"Velmora. Empresa: Quorvanta. Site: http", "Data de Fabricação: "
+                                                                                         "5 de Maio de 2009"}
+                               << QStringList{"Label11"};
+        QTest::newRow("des") << "des"
+                             << QStringList{"Desenvolvedor. Nome: Dalvenor. Blog/Site: http", "Email: ", "Msn: ",
+                                            "Obrigado por utilizar este software !"}
+                             << QStringList{"Label11"};
+        QTest::newRow("display modes")
+            << "ajudaVisualizacao"
+            << QStringList{"Mostrar passo a passo. A resolução para resolver uma equação de segundo grau",
+                           "encontrar o Resultado de X linha e X duas linhas dando como resultado final: "
+                           "S={X linha, X duas linhas}. Mostrar tudo. Os passos",
+                           "mostrando todos os passos de uma vez."}
+            << QStringList{"Button1"};
+        QTest::newRow("rules") << "obs"
+                               << QStringList{"Regras & Observações: Digite os Valores a, b e c",
+                                              "no resultado de X linha e X duas linhas, mas poderá também acabar",
+                                              "no máximo 4 números !; Os resultados errados"}
+                               << QStringList{"Button1"};
+        QTest::newRow("history") << "Oqe"
+                                 << QStringList{"O que é Bhaskara ?. Chamar de",
+                                                "equação do segundo grau", "quase quatro mil anos atrás",
+                                                "problemas de equações do primeiro e do segundo grau"}
+                                 << QStringList{};
+        QTest::newRow("derivation") << "como"
+                                    << QStringList{"Como chegar na fórmula de resolução da equação de segundo ?",
+                                                   "Dedução da fórmula", "para fatorálo como um quadrado",
+                                                   "raiz quadrada de b ao quadrado menos 4 a c, sobre 2 a."}
+                                    << QStringList{"Button1"};
+        QTest::newRow("example") << "exemplo"
+                                 << QStringList{"Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
+                                                "S igual a 6 e menos 4."}
+                                 << QStringList{"Button1"};
+    }
+
+    void helpWindowsAreReadWhole()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, controls);
+        Program p;
+        SecondaryWindow* top = secondaryWindow(window);
+        QVERIFY2(top, qPrintable(window));
+        Met met;
+        whileOpen(top, [&](QWidget* w) { met = metIn(w); });
+        QCOMPARE(met.texts.size(), 1);
+        const QString text = met.texts.front();
+        QVERIFY2(inOrder(text, parts), qPrintable(text));
+        for (const char* mark : {"*", "º", "X'", "X\"", "-lo", "4 000"})
+            QVERIFY2(!text.contains(QString::fromUtf8(mark)), mark);
+        // The link and the buttons follow the text, and nothing else does.
+        QStringList others = met.roles.mid(1);
+        for (QString& o : others)
+            o = o.section(QLatin1Char(':'), 1);
+        QCOMPARE(others, controls);
+    }
+
+    // The about windows' link is where the focus lands: a link named by its address, opened by
+    // Enter and by Space; Tab comes back to it, the window's only control.
+    void aboutWindowsLinkTakesTheFocusAndTheKeys()
+    {
+        Program p;
+        p.start();
+        for (const char* window : {"sobre", "des"}) {
+            SecondaryWindow* top = secondaryWindow(QString::fromLatin1(window));
+            QVERIFY(top);
+            QString focused, role, name;
+            whileOpen(top, [&](QWidget* w) {
+                QTRY_VERIFY(QApplication::focusWidget());
+                focused = QApplication::focusWidget()->objectName();
+                QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+                role = QString::number(int(iface->role()));
+                name = iface->text(QAccessible::Name);
+                key(w, Qt::Key_Return);
+                key(w, Qt::Key_Tab);
+                key(w, Qt::Key_Space);
+                if (QApplication::focusWidget())
+                    focused += QLatin1Char(' ') + QApplication::focusWidget()->objectName();
+            });
+            QCOMPARE(focused, QStringLiteral("Label11 Label11"));
+            QCOMPARE(role, QString::number(int(QAccessible::Link)));
+            QVERIFY2(name.startsWith(QStringLiteral("http")), qPrintable(name));
+        }
+        const QString site = p.find<Label>("Label11")->text();
+        QCOMPARE(p.desktop.addresses, QStringList({site, site, site, site}));
+    }
+
+    // A message box's paragraphs are given without the marks that begin them; the box shows them.
+    void messageBoxesAreGivenInWords()
+    {
+        QtDesktop desktop;
+        QString shown, given;
+        whenModalShown([&](QWidget* w) {
+            for (QLabel* label : w->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                shown = label->text();
+                given = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            }
+            key(w, Qt::Key_Return);
+        });
+        desktop.showMessage(nullptr, velmora::MessageKind::Error,
+                            QString::fromUtf8("*Erro !\r\r*A Raíz de 4 000 é irracional, equação de 2º grau !"));
+        QCOMPARE(shown, QString::fromUtf8("*Erro !\n\n*A Raíz de 4 000 é irracional, equação de 2º grau !"));
+        QCOMPARE(given, QString::fromUtf8("Erro !\n\nA Raíz de quatro mil é irracional, equação de segundo grau !"));
     }
 };
 

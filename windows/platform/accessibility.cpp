@@ -18,6 +18,8 @@
 #include "elements.h"
 #include "fieldreading.h"
 #include "graphview.h"
+#include "helpreading.h"
+#include "messagereading.h"
 #include "resolution.h"
 #include "statusbar.h"
 
@@ -616,6 +618,10 @@ QAccessibleInterface* factory(const QString&, QObject* object)
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
+    if (QAccessibleInterface* help = helpreading::interfaceFor(w))
+        return help;
+    if (QAccessibleInterface* message = messagereading::interfaceFor(w))
+        return message;
     if (auto* reading = qobject_cast<FieldReading*>(w))
         return new ReadingInterface(reading);
     if (auto* announcement = qobject_cast<Announcement*>(w))
