@@ -21,6 +21,7 @@ bool startsWith(const std::string& s, std::size_t at, const std::string& prefix)
 const std::array<const char*, 10> kOrdinals{"", "primeiro", "segundo", "terceiro", "quarto",
                                             "quinto", "sexto", "sétimo", "oitavo", "nono"};
 const std::string kOrdinalMark = "\xC2\xBA";  // º
+const std::string kSquare = "\xC2\xB2";        // ²
 
 std::string belowThousand(int n)
 {
@@ -153,6 +154,12 @@ std::string spokenText(const std::string& text)
                 i = end;
                 continue;
             }
+        }
+        // A square: "x²" is "x ao quadrado".
+        if (startsWith(text, i, kSquare)) {
+            out += afterWord ? " ao quadrado" : "ao quadrado";
+            i += kSquare.size();
+            continue;
         }
         // A hyphen between two letters joins them into one word.
         if (c == '-' && i > 0 && i + 1 < text.size() && isLetterByte(text[i - 1]) && isLetterByte(text[i + 1])) {

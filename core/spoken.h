@@ -10,7 +10,7 @@ namespace velmora {
 // One text as a reader should say it: no "*" before a paragraph, an ordinal "2º" (and "2o" before
 // "grau") as "segundo", a number with its thousands apart ("4 000") in words ("quatro mil"), a
 // hyphen inside a word dropped ("fatorá-lo" is one word), and the roots X' and X'' (or X") as
-// "X linha" and "X duas linhas". Everything else is as given.
+// "X linha" and "X duas linhas", and "x²" as "x ao quadrado". Everything else is as given.
 std::string spokenText(const std::string& text);
 
 // A whole number from 0 to 999 999 999 in words ("quatro mil", "mil cento e catorze").

@@ -45,6 +45,8 @@ const Case kCases[] = {
     {"X\" dando como resultado final: S={X', X\"}.",
      "X duas linhas dando como resultado final: S={X linha, X duas linhas}."},
     {"da letra 'a' não", "da letra 'a' não"},
+    {"ao \" x² \", o valor", "ao \" x ao quadrado \", o valor"},
+    {"b²-4ac", "b ao quadrado-4ac"},
     {"ao lado do \"x\", e", "ao lado do \"x\", e"},
     {"o \"X\" da questão", "o \"X\" da questão"},
     {"Box' e \"passar\"", "Box' e \"passar\""},
@@ -104,7 +106,7 @@ TEST(Spoken, PagesInReadingOrder)
                         {256, 144, "Os coeficientes da equação. Figura."},
                         {8, 217, "Observações", true}}),
               "Introdução. Esta calculadora funciona basicamente resolucionando uma equação de segundo Grau a "
-              "equação. Valores. O valor de a, sempre está junto, ligado, ao \" x² \", o valor de b está ao lado do "
+              "equação. Valores. O valor de a, sempre está junto, ligado, ao \" x ao quadrado \", o valor de b está ao lado do "
               "\"x\" , e, o valor de c sempre está sozinho (zero). Veja na figura abaixo: Os coeficientes da "
               "equação. Figura. Observações");
     // Short lines of a list each end as a sentence; the paragraphs' marks go.

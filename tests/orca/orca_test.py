@@ -10,8 +10,9 @@ ends the user's own screen reader; the test proves it by running beside a stand-
 orca of the same user, which must survive it. Exits 77 (skipped) when the tools it needs are not
 installed or no namespace can be had, except in CI (CI=true), where that fails.
 
-  orca_test.py VELMORA [SCENARIO]            the test: the board (the default) or the calculator,
-                                             each on a desktop of its own
+  orca_test.py VELMORA [SCENARIO]            the test: the board (the default), the calculator or
+                                             the windows with texts only, each on a desktop of
+                                             its own
   orca_test.py VELMORA [SCENARIO] --record   prints what was said after each key, checks nothing,
                                              and leaves Orca's debug output in orca-debug.txt
 """
@@ -170,7 +171,8 @@ def orca_settings(folder):
                             "speechServerFactory": "orca.speechdispatcherfactory",
                             "enableSound": False, "enableBraille": False, "enableBrailleMonitor": False,
                             "voices": {"default": {"family": {"name": "pt", "lang": "pt", "dialect": "BR",
-                                                              "variant": None}}}},
+                                                              "variant": None}},
+                                       "uppercase": {"average-pitch": 7.0}, "hyperlink": {}, "system": {}}},
                 "keybindings": {}, "pronunciations": {}, "profiles": {}}
     settings["profiles"]["default"] = {"profile": ["Default", "default"]}
     with open(os.path.join(folder, "user-settings.conf"), "w") as f:
@@ -331,6 +333,9 @@ IRRATIONAL_2 = re.compile(re.escape("menos b mais ou menos raiz quadrada de delt
 FIELD = {f: re.compile(r"\b%s dois pontos:? texto" % f) for f in "abc"}
 STEP_BUTTON = re.compile(r"Próximo Passo,? botão")
 READING = re.compile(r"Campo de Resolução")
+# The web site, said with its marks in words, and its link, where the focus lands in the about windows.
+SITE = r"example ?(\.|ponto) ?com ?(/|barra) ?velmora"
+LINK = re.compile(SITE + r",? (link|vínculo|ligação)")
 
 
 class Session:
@@ -398,7 +403,7 @@ class Session:
         log("[start: the introduction]")
         for line in said:
             log("    " + line.strip())
-        words = words_of(said)
+        words = self.introduction_words = words_of(said)
         if not self.record and not said_in_order(words, [
                 "Introdução", "Veja na figura abaixo",
                 "a x ao quadrado mais b x mais c igual a 0", "b está sempre junto do x",
@@ -460,7 +465,7 @@ class Session:
         self.enter_equation("1", "2", "-1")
         self.press("Return", what="Enter: Calcular", expect=[IRRATIONAL_1, STEP_BUTTON])
         self.press("Return", what="Enter: the first step",
-                   expect=[IRRATIONAL_2, "A Raíz de 8 é irracional", "OK"])
+                   expect=[IRRATIONAL_2, "A Raíz de 8 é irracional", "OK"], never=["asterisco"])
         self.press("Return", what="Enter: close the box", expect=[FIELD["a"]])
 
         # The status bar read with its panels' texts (Orca's command: Insert+KP_Enter twice).
@@ -503,8 +508,68 @@ class Session:
                    never=["macron"])
         self.press("Escape", what="Esc: close the calculator", expect=["Calculadora Tradicional"])
 
+    def open_from_menu(self, title, path, what, expect):
+        """Opens a window from the main window's menu bar by keyboard: Alt to the bar, Right to the
+        menu `title`, Down into it and on along `path` (each entry as heard, Right into a submenu),
+        and Enter on the last."""
+        self.press("alt", what="Alt: the menu bar", expect=[re.compile(r"Arquivo")], settle=1.0)
+        for _ in range(6):
+            if title in self.press("Right", what="Right: the next menu", settle=1.0):
+                break
+        words = self.press("Down", what=f"Down: open {title}", settle=1.0)
+        for i, entry in enumerate(path):
+            for _ in range(12):
+                if entry in words:
+                    break
+                words = self.press("Down", what="Down: the next entry", settle=1.0)
+            else:
+                self.failures.append(f"{title}: {entry}")
+                log(f"  FAIL: {entry} never came")
+                return
+            if i + 1 < len(path):
+                words = self.press("Right", what=f"Right: into {entry}", settle=1.0)
+        self.press("Return", what=what, expect=expect, settle=2.5)
 
-SCENARIOS = ("board", "calculator")
+    def windows(self):
+        """The windows with nothing to focus, read whole on opening, short texts and all; their
+        links reached by Tab."""
+        # The introduction, already heard at the start: its short line and headings too, the
+        # ordinal in words.
+        if not self.record and not said_in_order(self.introduction_words, [
+                "Introdução", "segundo Grau", "a equação.", "Valores", "x ao quadrado", "Observações", "A Velmora"]):
+            self.failures.append("the introduction's short texts")
+            log("  FAIL: the introduction's short texts or headings are not read")
+
+        # "Sobre o Desenvolvedor", by Tab to its button: name, site, e-mail, messenger, the thanks,
+        # and the focus on the link.
+        for _ in range(24):
+            if "Sobre o Desenvolvedor" in self.press("Tab", what="Tab", settle=1.0):
+                break
+        else:
+            self.failures.append("Tab to Sobre o Desenvolvedor")
+            return
+        self.press("Return", what="Enter: Sobre o Desenvolvedor", settle=2.5, expect=[
+            "Sobre o Desenvolvedor", "Desenvolvedor", "Nome", "Dalvenor", re.compile(r"Blog ?(/|barra) ?Site"),
+            re.compile(SITE),
+            re.compile(r"E-?mail"), re.compile(r"dalvenor ?(@|arroba) ?example ?(\.|ponto) ?com"), "Msn",
+            "Obrigado por utilizar este software", LINK])
+        self.press("alt+F4", what="Alt+F4: close Sobre o Desenvolvedor", settle=2.0)
+
+        # "Sobre a Calculadora", from the menu Ajuda: the name, the firm, the site, the date.
+        self.open_from_menu("Ajuda", ["Sobre a Velmora"], what="Enter: Sobre a Velmora", expect=[
+            "Sobre a Calculadora", "Velmora", "Empresa", "Quorvanta", "Site", re.compile(SITE),
+            "Data de Fabricação", "5 de Maio de 2009", LINK])
+        self.press("alt+F4", what="Alt+F4: close Sobre a Calculadora", settle=2.0)
+
+        # The rules, from Utilitários, Resolução: X' and X'' in words, no mark before the rules.
+        self.open_from_menu("Utilitários", ["Resolução", "Regras"], what="Enter: Regras & Observações",
+                            expect=["Regras", "Digite os Valores a, b e c", "X linha e X duas linhas",
+                                    "no máximo 4 números", "Fechar Obs"],
+                            )
+        self.press("Escape", what="Esc: close the rules", settle=2.0)
+
+
+SCENARIOS = ("board", "calculator", "windows")
 
 
 if __name__ == "__main__":
