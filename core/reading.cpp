@@ -161,6 +161,27 @@ std::string readWords(const std::string& text, char separator)
     return joined(words);
 }
 
+std::string readProducts(const std::string& text, char separator)
+{
+    std::vector<std::string> words;
+    readText(text, true, separator, words);
+    return joined(words);
+}
+
+std::string readVertex(const VertexView& view, char separator)
+{
+    if (view.failed)
+        return {};
+    auto words = [separator](const VertexLabel& label, bool products = false) {
+        return products ? readProducts(label.text, separator) : readWords(label.text, separator);
+    };
+    return "x do vértice igual a menos b sobre 2 a, igual a " + words(view.eq2) + " sobre " + words(view.eq3, true) +
+           ", igual a " + words(view.o1) + " sobre " + words(view.o2) + ", igual a " + words(view.r1) +
+           ". y do vértice: com x igual a " + words(view.r1) +
+           ", a x ao quadrado mais b x mais c igual a " + words(view.r2) + ". V igual a abre parênteses " +
+           words(view.r1) + " e " + words(view.r2) + " fecha parênteses.";
+}
+
 std::string readResolution(const Resolution& field, char separator)
 {
     std::string out;

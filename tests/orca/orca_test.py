@@ -503,8 +503,25 @@ class Session:
                    never=["macron"])
         self.press("Escape", what="Esc: close the calculator", expect=["Calculadora Tradicional"])
 
+    def vertex(self):
+        """The vertex window, opened by keyboard: its whole working is said, not only V."""
+        self.enter_equation("1", "-4", "3")
+        for _ in range(20):
+            words = self.press("Tab", what="Tab", settle=1.0)
+            if "Coordenadas do Vértice" in words:
+                break
+        else:
+            self.failures.append("Tab to Coordenadas do Vértice")
+            return
+        self.press("Return", what="Enter: the vertex window", settle=2.5, expect=[
+            "x do vértice igual a menos b sobre 2 a, igual a menos abre parênteses menos 4 fecha parênteses sobre "
+            "2 vezes 1, igual a 4 sobre 2, igual a 2.",
+            "com x igual a 2, a x ao quadrado mais b x mais c igual a menos 1.",
+            "V igual a abre parênteses 2 e menos 1 fecha parênteses."])
+        self.press("Escape", what="Esc: close the vertex window", expect=["Coordenadas do Vértice"])
 
-SCENARIOS = ("board", "calculator")
+
+SCENARIOS = ("board", "calculator", "vertex")
 
 
 if __name__ == "__main__":
