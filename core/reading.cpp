@@ -1,5 +1,7 @@
 #include "reading.h"
 
+#include "refresh.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -60,8 +62,9 @@ void readText(const std::string& text, bool products, char separator, std::vecto
                    text.compare(end, 2, "²") != 0)
                 ++end;
             const std::string run = text.substr(i, end - i);
-            // "4ac" is a product of coefficients: each letter is read on its own.
-            if (run.find_first_not_of("abc") == std::string::npos)
+            // "4ac" is a product of coefficients, "bx" a coefficient and the unknown: each letter is
+            // read on its own.
+            if (run.find_first_not_of("abcx") == std::string::npos)
                 for (char letter : run)
                     add(words, std::string(1, letter));
             else
@@ -166,6 +169,14 @@ std::string readProducts(const std::string& text, char separator)
     std::vector<std::string> words;
     readText(text, true, separator, words);
     return joined(words);
+}
+
+std::string readTitle(const std::string& title, char separator)
+{
+    std::string equation = title;
+    if (equation.rfind(kTitlePrefix, 0) == 0 && !equation.empty() && equation.back() == ']')
+        equation = equation.substr(kTitlePrefix.size(), equation.size() - kTitlePrefix.size() - 1);
+    return "Velmora, " + readWords(equation, separator);
 }
 
 std::string readVertex(const VertexView& view, char separator)

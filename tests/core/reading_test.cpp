@@ -218,3 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "0. y do vértice: com x igual a 0, a x ao quadrado mais b x mais c igual a 1. V igual a abre "
                    "parênteses 0 e 1 fecha parênteses."},
         VertexCase{"x² - 5x + 6: x not whole, the window fails", 1, -5, 6, ',', ""}));
+
+TEST(Reading, TheTitleIsShortAndItsEquationInWords)
+{
+    EXPECT_EQ(velmora::readTitle("Velmora   -   [x²  -  5x  +  6 = 0]", ','),
+              "Velmora, x ao quadrado menos 5 x mais 6 igual a 0");
+    EXPECT_EQ(velmora::readTitle("Velmora   -   [ax²  +  bx  +  c = 0]", ','),
+              "Velmora, a x ao quadrado mais b x mais c igual a 0");
+    EXPECT_EQ(velmora::readTitle("Velmora   -   [-2x²  -  9999 = 0]", '.'),
+              "Velmora, menos 2 x ao quadrado menos 9999 igual a 0");
+}

@@ -10,8 +10,12 @@ StatusBar::StatusBar(QWidget* parent, QList<int> panelEdges, QStringList texts)
     setBackgroundRole(QPalette::Button);
 }
 
-void StatusBar::setPanelText(int panel, const QString& text)
+void StatusBar::setPanelText(int panel, const QString& text, const QString& spoken)
 {
+    if (spoken.isEmpty())
+        spoken_.remove(panel);
+    else
+        spoken_[panel] = spoken;
     if (texts_.value(panel) == text)
         return;
     texts_[panel] = text;

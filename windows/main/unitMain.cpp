@@ -43,6 +43,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(qs(refresh_.title));
+    setAccessibleName(spokenTitle(refresh_.title));
     setWindowIcon(pictures::applicationIcon());
     setFont(fonts::comic(11));
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -135,8 +136,10 @@ void Tmain::buildSurface()
     elements_ = mainsurface::build(surface_);
     fields_ = elements_.fields();
     elements_.Button1->setToolTip(qs(refresh_.calcularHint));
+    elements_.Button1->setAccessibleDescription(spokenHint());
 
     statusBar_ = new StatusBar(surface_, {970}, {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
+    statusBar_->setPanelText(0, qs(refresh_.statusTitle), spokenTitle(refresh_.statusTitle));
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->setGeometry(0, 608, kSurfaceWidth, 19);
 }

@@ -67,6 +67,11 @@ public:
     void Label13Click();
     void Copiarresultadofinal1Click();
     void Timer1Timer();
+    // A title as a screen reader is told it (what it says on every return to the window): short,
+    // and the equation with its signs in words.
+    QString spokenTitle(const std::string& title) const;
+    // Calcular's hint, with the equation in words.
+    QString spokenHint() const;
 
     // The coefficient fields' edit commands ("Excluir", "Cortar", "Copiar", "Colar"); field 0 is a.
     void deleteField(int field);

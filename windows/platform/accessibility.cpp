@@ -389,7 +389,7 @@ public:
             return {};
         switch (t) {
         // A reader reads a label by its name: the panel's and its text.
-        case QAccessible::Name: return panelName() + QStringLiteral(", ") + content();
+        case QAccessible::Name: return panelName() + QStringLiteral(", ") + bar_->panelSpoken(panel_);
         case QAccessible::Description: return panelName();
         case QAccessible::Value: return content();
         default: return {};
