@@ -151,9 +151,53 @@ private:
         return b;
     }
 
+    // Parentheses or braces: the face's own around a line of text, drawn as tall as a taller content.
+    Box group(const Piece& p) const
+    {
+        const Box content = pieces(p.top);
+        const double line = (face_.ascent + face_.descent) * s_;
+        if (content.ascent + content.descent <= line * 1.05) {
+            Box b = text(p.text);
+            b.append(content);
+            b.append(text(closing(p.text) + std::string(p.squared ? "\u00B2" : "")));
+            return b;
+        }
+        const double w = (p.text == "{" ? 0.42 : 0.34) * s_;
+        const auto delimiter = [&](const std::string& which, double x) {
+            ExactItem item;
+            item.kind = ExactItem::Kind::Delimiter;
+            item.text = which;
+            item.size = size_;
+            item.x = x;
+            item.y = -content.ascent;
+            item.w = w;
+            item.h = content.ascent + content.descent;
+            item.stroke = stroke();
+            return item;
+        };
+        Box b;
+        b.items.push_back(delimiter(p.text, 0));
+        Box inner = content;
+        inner.shift(w, 0);
+        b.items.insert(b.items.end(), inner.items.begin(), inner.items.end());
+        b.items.push_back(delimiter(closing(p.text), w + content.w));
+        b.w = 2 * w + content.w;
+        b.ascent = content.ascent;
+        b.descent = content.descent;
+        if (p.squared) {
+            // The exponent at the top of the tall parenthesis, as a teacher raises it.
+            Box square = text("\u00B2");
+            square.shift(b.w + 0.04 * s_, -content.ascent + 0.55 * s_);
+            b.items.insert(b.items.end(), square.items.begin(), square.items.end());
+            b.w += square.w + 0.04 * s_;
+        }
+        return b;
+    }
+
     Box piece(const Piece& p) const
     {
         switch (p.kind) {
+        case Piece::Kind::Group: return group(p);
         case Piece::Kind::Text: return text(p.text);
         case Piece::Kind::Sign: return sign(p.sign);
         case Piece::Kind::Fraction: return fraction(p);
@@ -185,7 +229,7 @@ ExactLayout layoutExact(const std::vector<ExactLine>& lines, const ExactFace& fa
                 box = Layouter(face, s).pieces(line.pieces);
             }
             out.fits = out.fits && box.w <= room;
-            const double baseline = std::round(y + box.ascent);
+            const double baseline = std::ceil(y + box.ascent);
             box.shift(margin, baseline);
             ExactLineLayout laid;
             laid.items = std::move(box.items);

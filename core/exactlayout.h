@@ -27,6 +27,7 @@ struct ExactItem {
         Bar,      // a fraction bar from x to x + w, its middle at y, h thick
         Radical,  // the sign from (x, y + h) up to (x + w, y), then its bar at y on to barEnd
         Sign,     // `sign` drawn into the box (x, y, w, h)
+        Delimiter,  // the parenthesis or brace `text` drawn into the box (x, y, w, h)
     };
     Kind kind = Kind::Text;
     std::string text;

@@ -47,6 +47,16 @@ Piece R(Pieces radicand, bool compound = false)
     return p;
 }
 
+// Parentheses or braces, as tall as what they hold.
+Piece G(const char* opening, Pieces content)
+{
+    Piece p;
+    p.kind = Piece::Kind::Group;
+    p.text = opening;
+    p.top = std::move(content);
+    return p;
+}
+
 void add(Pieces& to, const Pieces& more) { to.insert(to.end(), more.begin(), more.end()); }
 void add(Pieces& to, Piece more) { to.push_back(std::move(more)); }
 
@@ -209,6 +219,13 @@ void pieceWords(const Pieces& pieces, char separator, Words& out)
             case Sign::EmptySet: out.word("conjunto vazio"); break;
             case Sign::Reals: out.word("reais"); break;
             }
+            break;
+        case Piece::Kind::Group:
+            out.word(p.text == "{" ? "abre chaves" : "abre parênteses");
+            pieceWords(p.top, separator, out);
+            out.word(p.text == "{" ? "fecha chaves" : "fecha parênteses");
+            if (p.squared)
+                out.word("ao quadrado");
             break;
         case Piece::Kind::Root:
             out.word("raiz quadrada de");
@@ -429,25 +446,21 @@ private:
         Pieces p{T("Em "), S(Sign::Reals), T(": S = ")};
         switch (r_.kind) {
         case RootKind::Complex: add(p, S(Sign::EmptySet)); break;
-        case RootKind::Double:
-            add(p, T("{"));
-            add(p, fractionPieces(r_.x1));
-            add(p, T("}"));
+        case RootKind::Double: add(p, G("{", fractionPieces(r_.x1))); break;
+        case RootKind::TwoRational: {
+            Pieces set = fractionPieces(r_.x1);
+            add(set, T(", "));
+            add(set, fractionPieces(r_.x2));
+            add(p, G("{", set));
             break;
-        case RootKind::TwoRational:
-            add(p, T("{"));
-            add(p, fractionPieces(r_.x1));
-            add(p, T(", "));
-            add(p, fractionPieces(r_.x2));
-            add(p, T("}"));
+        }
+        case RootKind::TwoIrrational: {
+            Pieces set = radicalRoot(1);
+            add(set, T(", "));
+            add(set, radicalRoot(-1));
+            add(p, G("{", set));
             break;
-        case RootKind::TwoIrrational:
-            add(p, T("{"));
-            add(p, radicalRoot(1));
-            add(p, T(", "));
-            add(p, radicalRoot(-1));
-            add(p, T("}"));
-            break;
+        }
         }
         line(p);
     }
@@ -490,10 +503,9 @@ private:
             return out;
         }
         const bool fold = q.u < 0 || (q.u == 0 && s < 0);
-        Pieces out{T(fold ? "(x + " : std::string("(x ") + kMinusSign + " ")};
-        add(out, fold ? surdPieces(-q.u, -s, q.k, q.m, q.d) : surdPieces(q.u, s, q.k, q.m, q.d));
-        add(out, T(")"));
-        return out;
+        Pieces inner{T(fold ? "x + " : std::string("x ") + kMinusSign + " ")};
+        add(inner, fold ? surdPieces(-q.u, -s, q.k, q.m, q.d) : surdPieces(q.u, s, q.k, q.m, q.d));
+        return {G("(", inner)};
     }
 
     void factoredLine()
@@ -532,9 +544,11 @@ private:
         if (r_.xv.num == 0) {
             add(p, T("x\u00B2"));
         } else {
-            add(p, T(r_.xv.num > 0 ? std::string("(x ") + kMinusSign + " " : std::string("(x + ")));
-            add(p, fractionPieces({absolute(r_.xv.num), r_.xv.den}));
-            add(p, T(")\u00B2"));
+            Pieces inner{T(r_.xv.num > 0 ? std::string("x ") + kMinusSign + " " : std::string("x + "))};
+            add(inner, fractionPieces({absolute(r_.xv.num), r_.xv.den}));
+            Piece square = G("(", inner);
+            square.squared = true;
+            add(p, square);
         }
         if (r_.yv.num != 0) {
             add(p, T(r_.yv.num > 0 ? std::string(" + ") : std::string(" ") + kMinusSign + " "));
@@ -542,11 +556,11 @@ private:
         }
         line(p);
 
-        Pieces v{T("Vértice: V = (")};
-        add(v, fractionPieces(r_.xv));
-        add(v, T("; "));
-        add(v, fractionPieces(r_.yv));
-        add(v, T(")"));
+        Pieces v{T("Vértice: V = ")};
+        Pieces point = fractionPieces(r_.xv);
+        add(point, T("; "));
+        add(point, fractionPieces(r_.yv));
+        add(v, G("(", point));
         if (!r_.xv.isInteger() || !r_.yv.isInteger()) {
             add(v, {T(" "), S(Sign::Approx),
                     T(" (" + approximateOrWhole(r_.xv) + "; " + approximateOrWhole(r_.yv) + ")")});
@@ -638,6 +652,9 @@ std::string plainText(const Pieces& pieces)
         switch (p.kind) {
         case Piece::Kind::Text: out += p.text; break;
         case Piece::Kind::Sign: out += signText(p.sign); break;
+        case Piece::Kind::Group:
+            out += p.text + plainText(p.top) + closing(p.text) + (p.squared ? "\u00B2" : "");
+            break;
         case Piece::Kind::Root:
             out += "\u221A" + (p.compoundTop ? "(" + plainText(p.top) + ")" : plainText(p.top));
             break;
@@ -651,6 +668,8 @@ std::string plainText(const Pieces& pieces)
     }
     return out;
 }
+
+const char* closing(const std::string& opening) { return opening == "{" ? "}" : ")"; }
 
 std::string spokenText(const Pieces& pieces, char separator)
 {

@@ -52,14 +52,15 @@ ExactRoots exactRoots(std::int64_t a, std::int64_t b, std::int64_t c);
 enum class Sign { Approx, Delta, EmptySet, Reals };
 
 struct Piece {
-    enum class Kind { Text, Sign, Fraction, Root };
+    enum class Kind { Text, Sign, Fraction, Root, Group };
     Kind kind = Kind::Text;
-    std::string text;      // Text
+    std::string text;      // Text; Group: its opening "(" or "{"
     Sign sign = Sign::Approx;  // Sign
-    std::vector<Piece> top;     // Fraction: the numerator; Root: the radicand
+    std::vector<Piece> top;     // Fraction: the numerator; Root: the radicand; Group: what it holds
     std::vector<Piece> bottom;  // Fraction: the denominator
     bool compoundTop = false;   // a numerator of more than one term: "(5 + √13)/2" in a line
     bool wrapped = false;       // the whole fraction in parentheses in a line: "(√3/2) i"
+    bool squared = false;       // a Group raised to the square: "(x − 5/2)²"
 };
 using Pieces = std::vector<Piece>;
 
@@ -74,6 +75,9 @@ std::vector<ExactLine> exactLines(const ExactRoots& roots, char separator);
 
 // The whole content as the clipboard takes it: the plain lines, one a line.
 std::string exactPlainText(const std::vector<ExactLine>& lines);
+
+// ")" for "(", "}" for "{".
+const char* closing(const std::string& opening);
 
 // The linear text and the words of pieces.
 std::string plainText(const Pieces& pieces);

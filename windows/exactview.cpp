@@ -81,6 +81,29 @@ void drawSign(QPainter& p, const ExactItem& item)
     }
 }
 
+// A parenthesis or brace as tall as its box.
+void drawDelimiter(QPainter& p, const ExactItem& item)
+{
+    const QRectF box(item.x, item.y, item.w, item.h);
+    const bool opening = item.text == "(" || item.text == "{";
+    // x of a point a fraction `f` across the box from the delimiter's open side.
+    const auto across = [&](double f) { return opening ? box.left() + f * box.width() : box.right() - f * box.width(); };
+    const double middle = box.center().y();
+    QPainterPath path;
+    if (item.text == "(" || item.text == ")") {
+        path.moveTo(across(0.85), box.top());
+        path.cubicTo(across(0.1), box.top() + box.height() * 0.25, across(0.1), box.bottom() - box.height() * 0.25,
+                     across(0.85), box.bottom());
+    } else {
+        path.moveTo(across(0.9), box.top());
+        path.cubicTo(across(0.45), box.top(), across(0.55), middle, across(0.1), middle);
+        path.cubicTo(across(0.55), middle, across(0.45), box.bottom(), across(0.9), box.bottom());
+    }
+    p.setPen(QPen(kInk, item.stroke * 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
 void drawRadical(QPainter& p, const ExactItem& item)
 {
     // A short rising tick, the long stroke down to the foot, up to the bar, and the bar itself.
@@ -288,6 +311,7 @@ void ExactView::draw(QPainter& p, bool focusFrame) const
                 break;
             case ExactItem::Kind::Radical: drawRadical(p, item); break;
             case ExactItem::Kind::Sign: drawSign(p, item); break;
+            case ExactItem::Kind::Delimiter: drawDelimiter(p, item); break;
             }
         }
 }

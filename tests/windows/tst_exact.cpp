@@ -28,13 +28,16 @@ QMenu* openPopup()
     return menu;
 }
 
-// Clicks `item` in the popup menu that is up.
+// Clicks `item` in the popup menu that is up, the pointer brought over it first as a hand does.
 bool clickInPopup(QAction* item)
 {
     QMenu* menu = openPopup();
-    if (!item || !menu || !menu->actions().contains(item))
+    if (!item || !menu || !menu->actions().contains(item) || !QTest::qWaitForWindowExposed(menu))
         return false;
-    click(menu, Qt::LeftButton, menu->actionGeometry(item).center());
+    const QPoint at = menu->actionGeometry(item).center();
+    pointTo(menu, at - QPoint(4, 0));
+    pointTo(menu, at);
+    click(menu, Qt::LeftButton, at);
     return true;
 }
 
@@ -129,7 +132,10 @@ private slots:
         QVERIFY(!p.windows->exatas->isVisible());
         QVERIFY(p.desktop.messages.isEmpty());
 
-        // The second opening shows the same window with the new equation.
+        // The second opening shows the same window with the new equation. The menus of the first
+        // are given a moment to finish closing: a popup opened while they do may let the click pass.
+        QVERIFY(QTest::qWaitForWindowActive(p.main()));
+        QTest::qWait(100);
         Texatas* first = p.windows->exatas.get();
         click(p.find<QWidget>("e3"));
         key(p.main(), Qt::Key_End);
@@ -146,13 +152,20 @@ private slots:
         typeKeys(p.main(), QStringLiteral("10"));
         QTRY_VERIFY(p.find<QAction>("RaizesExatas2")->isEnabled());
         seen = {};
+        // The other entry this time.
         whenModalShown([&](QWidget* w) {
+            seen.name = w->objectName();
             for (const velmora::ExactLine& l : p.windows->exatas->view()->lines())
                 seen.plain << QString::fromStdString(l.plain);
             w->close();
         });
-        QVERIFY(chooseInUtilities(p));
+        QCOMPARE(p.find<QLineEdit>("e1")->text() + ' ' + p.find<QLineEdit>("e2")->text() + ' ' +
+                     p.find<QLineEdit>("e3")->text(),
+                 QStringLiteral("3 10 -8"));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(mainMenu ? chooseInUtilities(p) : chooseInResolucao(p));
         QCOMPARE(p.windows->exatas.get(), first);
+        QCOMPARE(seen.name, QStringLiteral("exatas"));
         QVERIFY2(seen.plain.contains(QStringLiteral("X' = 2/3 ≈ 0,67")), qPrintable(seen.plain.join('\n')));
         QVERIFY(seen.plain.contains(QStringLiteral("Forma fatorada: (3x − 2)(x + 4)")));
     }
@@ -365,6 +378,8 @@ private slots:
         bool copied = false;
         QStringList shown;
         whenModalShown([&](QWidget* w) {
+            if (!QTest::qWaitForWindowActive(w))
+                qWarning("the window did not become active");
             ExactView* view = p.windows->exatas->view();
             for (const velmora::ExactLine& l : view->lines())
                 shown << QString::fromStdString(l.plain);
@@ -417,6 +432,8 @@ private slots:
         QAccessible::Role role = QAccessible::NoRole;
         QStringList actions;
         whenModalShown([&](QWidget* w) {
+            if (!QTest::qWaitForWindowActive(w))
+                qWarning("the window did not become active");
             ExactView* view = p.windows->exatas->view();
             QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
             name = reader->text(QAccessible::Name);
