@@ -187,7 +187,7 @@ private:
         if (p.squared) {
             // The exponent at the top of the tall parenthesis, as a teacher raises it.
             Box square = text("\u00B2");
-            square.shift(b.w + 0.04 * s_, -content.ascent + 0.55 * s_);
+            square.shift(b.w + 0.04 * s_, -content.ascent + 0.8 * s_);
             b.items.insert(b.items.end(), square.items.begin(), square.items.end());
             b.w += square.w + 0.04 * s_;
         }
