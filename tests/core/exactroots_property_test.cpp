@@ -4,6 +4,7 @@
 // every "≈" value the window shows agrees with the double-precision root.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -203,8 +204,13 @@ void checkLines(std::int64_t a, std::int64_t b, std::int64_t c)
 
 }  // namespace
 
+// Every equation with a from 1 to 30 and b and c from -300 to 300. With VELMORA_EXACT_STRIDE=n only
+// every n-th value of c: the sanitized build and the Windows build under Wine, many times slower, walk
+// the same ground more sparsely.
 TEST(ExactRootsProperty, EveryEquationOfSmallCoefficients)
 {
+    const char* given = std::getenv("VELMORA_EXACT_STRIDE");
+    const std::int64_t stride = given ? std::max(1, std::atoi(given)) : 1;
     // |Δ| stays below 300² + 4·30·300 here: whether each radicand is square-free, sieved once.
     const std::int64_t largest = 300 * 300 + 4 * 30 * 300;
     std::vector<bool> squareFreeTable(largest + 1, true);
@@ -213,7 +219,7 @@ TEST(ExactRootsProperty, EveryEquationOfSmallCoefficients)
             squareFreeTable[n] = false;
     for (std::int64_t a = 1; a <= 30; ++a)
         for (std::int64_t b = -300; b <= 300; ++b)
-            for (std::int64_t c = -300; c <= 300; ++c) {
+            for (std::int64_t c = -300 + ((a + b) % stride + stride) % stride; c <= 300; c += stride) {
                 checkFacts(a, b, c, false);
                 if (HasFatalFailure())
                     return;
