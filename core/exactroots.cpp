@@ -348,7 +348,7 @@ private:
                 add(p, T(signedText(s.k) + "i"));
             } else {
                 add(p, radicalTerm(s.k, s.m));
-                add(p, T(" i"));
+                add(p, {T(" i "), S(Sign::Approx), T(" " + approximateText(Surd{0, s.k, s.m, 1}, sep_) + " i")});
             }
         }
         line(p);

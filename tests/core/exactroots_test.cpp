@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactLinesTable, testing::Values(
     LinesCase{"complex", 1, 1, 1, {
         "x² + x + 1 = 0",
         "Δ = b² − 4ac = 1² − 4 · 1 · 1 = −3",
-        "√Δ = √(−3) = √3 i",
+        "√Δ = √(−3) = √3 i ≈ 1,73 i",
         "Não há raízes reais.",
         "X' = −1/2 + (√3/2) i ≈ −0,50 + 0,87 i",
         "X'' = −1/2 − (√3/2) i ≈ −0,50 − 0,87 i",
