@@ -164,6 +164,22 @@ int main(int argc, char** argv)
         p.main()->GraficodaParabola1Click();
     }
 
+    // The exact roots: a radical without b, two irrational roots, two rational ones, complex roots, and
+    // the largest numbers.
+    const struct {
+        const char *a, *b, *c;
+    } exact[] = {{"1", "0", "-2"}, {"1", "-5", "3"}, {"3", "10", "-8"}, {"1", "1", "1"}, {"9999", "9998", "-1"},
+                 {"9999", "-999", "-999"}, {"9997", "9999", "9998"}};
+    for (const auto& q : exact) {
+        type(p, q.a, q.b, q.c);
+        const QString name = QStringLiteral("exact-%1_%2_%3").arg(q.a, q.b, q.c);
+        whenModalShown([&out, name](QWidget* w) {
+            save(w, out, name);
+            w->close();
+        });
+        p.main()->RaizesExatas1Click();
+    }
+
     ColourDialog colours(QColor(0, 0, 128), p.main());
     whenModalShown([&out](QWidget* w) {
         save(w, out, QStringLiteral("colour"));

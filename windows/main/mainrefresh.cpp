@@ -77,6 +77,8 @@ void Tmain::Timer1Timer()
         elements_.bc->setEnabled(refresh_.vertex);
         menus_.GraficodaParabola1->setEnabled(refresh_.vertex);
         menus_.GraficodaParabola2->setEnabled(refresh_.vertex);
+        menus_.RaizesExatas1->setEnabled(refresh_.vertex);
+        menus_.RaizesExatas2->setEnabled(refresh_.vertex);
     }
     if (refresh_.statusTitle != before.statusTitle)
         statusBar_->setPanelText(0, qs(refresh_.statusTitle), spokenTitle(refresh_.statusTitle));

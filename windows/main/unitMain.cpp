@@ -31,6 +31,7 @@
 #include "secondary.h"
 #include "statusbar.h"
 #include "untCoordenada.h"
+#include "untExatas.h"
 #include "untGrafico.h"
 #include "vertex.h"
 
@@ -450,6 +451,18 @@ void Tmain::GraficodaParabola1Click()
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
         grafico->showFor(check.a, check.b, check.c, a, b, c);
+}
+
+// The exact roots of the equation of the fields, read and refused as the graph reads them: the boxes
+// of "Calcular !", and nothing of the main window changes.
+void Tmain::RaizesExatas1Click()
+{
+    const QString a = fields_[0]->text(), b = fields_[1]->text(), c = fields_[2]->text();
+    const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
+    if (check.message)
+        desktop_.showMessage(this, check.message->kind, qs(check.message->text));
+    else if (Texatas* exatas = windows_ ? windows_->exactWindow() : nullptr)
+        exatas->showFor(check.a, check.b, check.c);
 }
 
 void Tmain::deleteField(int field) { fields_[field]->clear(); }

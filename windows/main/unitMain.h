@@ -58,6 +58,7 @@ public:
     void Button11Click();
     void bcClick();
     void GraficodaParabola1Click();
+    void RaizesExatas1Click();
     void ComboBox1DblClick();
     void RegrasObservaes1Click();
     void SobreaCalculadora1Click();
