@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(client, QSize(688, 446));
         QVERIFY(modal);
         QCOMPARE(colour, faceGrey());
-        QCOMPARE(title, QStringLiteral("y = x²  -  5x  +  6"));
+        QCOMPARE(title, QStringLiteral("y = x² − 5x + 6"));
         QVERIFY(!graphWindow(p)->isVisible());
         QVERIFY(p.desktop.messages.isEmpty());
     }
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(chooseInUtilities(p));
         QVERIFY(QRectF(QPointF(), QSizeF(plotSize)).contains(frame));
         QVERIFY(texts.contains(QStringLiteral("Δ < 0: a parábola não corta o eixo x")));
-        QVERIFY(texts.contains(QStringLiteral("V = (-0,5; 0,75)")));
+        QVERIFY(texts.contains(QStringLiteral("V = (−1/2; 3/4)")));
         QVERIFY(texts.contains(QStringLiteral("(0; 1)")));
         QVERIFY(texts.contains(QStringLiteral("x")));
         QVERIFY(texts.contains(QStringLiteral("y")));

@@ -446,7 +446,7 @@ void Tmain::GraficodaParabola1Click()
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
-        grafico->showFor(check.a, check.b, check.c, a, b, c);
+        grafico->showFor(check.a, check.b, check.c);
 }
 
 void Tmain::deleteField(int field) { fields_[field]->clear(); }
