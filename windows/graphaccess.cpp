@@ -42,8 +42,9 @@ public:
         const velmora::GraphTextReading* r = reading();
         if (!r)
             return {};
+        // The whole pixels the text's box covers.
         const QRectF box(r->box.x, r->box.y, r->box.w, r->box.h);
-        return QRect(view_->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+        return box.translated(view_->mapToGlobal(QPointF(0, 0))).toAlignedRect();
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
