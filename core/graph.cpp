@@ -7,7 +7,6 @@
 
 #include "exactnumber.h"
 #include "numbertext.h"
-#include "preview.h"
 #include "reading.h"
 #include "resolution.h"
 
@@ -72,45 +71,52 @@ std::string numberWords(const std::string& text, char separator)
 
 bool isShort(const Fraction& f) { return f.isInteger() || (f.num > -1000 && f.num < 1000 && f.den < 1000); }
 
-Coordinate coordinate(const Fraction& f, char separator)
+// With `words`, the words too.
+Coordinate coordinate(const Fraction& f, char separator, bool words)
 {
     Coordinate out;
     const std::string exact = fractionText(f);
     out.exact = isShort(f);
     out.text = out.exact ? exact : approximateText(f, separator);
-    out.words = numberWords(out.text, separator);
-    if (!out.exact)
-        out.exactWords = numberWords(exact, separator);
+    if (words) {
+        out.words = numberWords(out.text, separator);
+        if (!out.exact)
+            out.exactWords = numberWords(exact, separator);
+    }
     return out;
 }
 
 // The root (−b + sign·√Δ)/2a; exact when Δ is a whole square.
-Coordinate rootCoordinate(const Parabola& p, int sign, char separator)
+Coordinate rootCoordinate(const Parabola& p, int sign, char separator, bool words)
 {
+    const std::int64_t twiceA = 2 * static_cast<std::int64_t>(p.a);
     const auto r = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<long double>(p.delta))));
     for (std::int64_t k = std::max<std::int64_t>(0, r - 1); k <= r + 1; ++k)
         if (k * k == p.delta)
-            return coordinate(reduced(-static_cast<std::int64_t>(p.b) + sign * k, 2 * static_cast<std::int64_t>(p.a)),
-                              separator);
+            return coordinate(reduced(-static_cast<std::int64_t>(p.b) + sign * k, twiceA), separator, words);
     Coordinate out;
     out.exact = false;
-    out.text = approximateText(Surd{-p.b, sign, p.delta, 2 * static_cast<std::int64_t>(p.a)}, separator);
-    out.words = numberWords(out.text, separator);
-    const std::string root = "raiz quadrada de " + std::to_string(p.delta);
-    const std::string top = p.b == 0 ? (sign < 0 ? "menos " : "") + root
-                                     : numberWords(signedText(-p.b), separator) + (sign < 0 ? " menos " : " mais ") + root;
-    out.exactWords = "abre parênteses " + top + " fecha parênteses sobre " + std::to_string(2 * static_cast<std::int64_t>(p.a));
+    out.text = approximateText(Surd{-p.b, sign, p.delta, twiceA}, separator);
+    if (words) {
+        out.words = numberWords(out.text, separator);
+        const std::string root = "raiz quadrada de " + std::to_string(p.delta);
+        const std::string top =
+            p.b == 0 ? (sign < 0 ? "menos " : "") + root
+                     : numberWords(signedText(-p.b), separator) + (sign < 0 ? " menos " : " mais ") + root;
+        out.exactWords = "abre parênteses " + top + " fecha parênteses sobre " + std::to_string(twiceA);
+    }
     return out;
 }
 
-// The marked points, in the order vertex, roots (one when Δ = 0), y-intercept, with their labels.
+// The marked points, in the order vertex, roots (one when Δ = 0), y-intercept, with their labels and,
+// with `words`, the labels' words and those of the exact values where the labels round.
 struct MarkText {
     MarkKind kind;
     long double x, y;
     std::string text, words, exactWords;
 };
 
-std::vector<MarkText> markTexts(const Parabola& p, char separator)
+std::vector<MarkText> markTexts(const Parabola& p, char separator, bool words)
 {
     const std::int64_t a = p.a, b = p.b;
     const std::string between = separator == ',' ? "; " : ", ";
@@ -118,28 +124,40 @@ std::vector<MarkText> markTexts(const Parabola& p, char separator)
     const auto isWords = [](bool exact) { return exact ? " igual a " : " aproximadamente igual a "; };
     const auto exactly = [](const Coordinate& c) { return c.exact ? c.words : c.exactWords; };
     std::vector<MarkText> out;
-    const Coordinate xv = coordinate(reduced(-b, 2 * a), separator);
-    const Coordinate yv = coordinate(reduced(-p.delta, 4 * a), separator);
+    out.reserve(4);
+    const Coordinate xv = coordinate(reduced(-b, 2 * a), separator, words);
+    const Coordinate yv = coordinate(reduced(-p.delta, 4 * a), separator, words);
     const bool vertexExact = xv.exact && yv.exact;
-    out.push_back({MarkKind::Vertex, p.xv, p.yv, "V" + std::string(is(vertexExact)) + "(" + xv.text + between + yv.text + ")",
-                   "V" + std::string(isWords(vertexExact)) + "abre parênteses " + xv.words + " e " + yv.words +
-                       " fecha parênteses",
-                   vertexExact ? std::string()
-                               : "V igual a abre parênteses " + exactly(xv) + " e " + exactly(yv) + " fecha parênteses"});
-    const auto root = [&](MarkKind kind, long double x, const Coordinate& c, const char* name, const char* words) {
-        out.push_back({kind, x, 0, name + std::string(is(c.exact)) + c.text, words + std::string(isWords(c.exact)) + c.words,
-                       c.exact ? std::string() : words + std::string(" igual a ") + c.exactWords});
+    MarkText vertex{MarkKind::Vertex, p.xv, p.yv, "V" + std::string(is(vertexExact)) + "(" + xv.text + between + yv.text + ")",
+                    {}, {}};
+    if (words) {
+        vertex.words = "V" + std::string(isWords(vertexExact)) + "abre parênteses " + xv.words + " e " + yv.words +
+                       " fecha parênteses";
+        if (!vertexExact)
+            vertex.exactWords = "V igual a abre parênteses " + exactly(xv) + " e " + exactly(yv) + " fecha parênteses";
+    }
+    out.push_back(std::move(vertex));
+    const auto root = [&](MarkKind kind, long double x, const Coordinate& c, const char* name, const char* spoken) {
+        MarkText t{kind, x, 0, name + std::string(is(c.exact)) + c.text, {}, {}};
+        if (words) {
+            t.words = spoken + std::string(isWords(c.exact)) + c.words;
+            if (!c.exact)
+                t.exactWords = spoken + std::string(" igual a ") + c.exactWords;
+        }
+        out.push_back(std::move(t));
     };
     if (p.roots == 2) {
-        root(MarkKind::Root1, p.x1, rootCoordinate(p, 1, separator), "X'", "X linha");
-        root(MarkKind::Root2, p.x2, rootCoordinate(p, -1, separator), "X''", "X duas linhas");
+        root(MarkKind::Root1, p.x1, rootCoordinate(p, 1, separator, words), "X'", "X linha");
+        root(MarkKind::Root2, p.x2, rootCoordinate(p, -1, separator, words), "X''", "X duas linhas");
     } else if (p.roots == 1) {
-        root(MarkKind::DoubleRoot, p.x1, coordinate(reduced(-b, 2 * a), separator), "X' = X''",
+        root(MarkKind::DoubleRoot, p.x1, coordinate(reduced(-b, 2 * a), separator, words), "X' = X''",
              "X linha igual a X duas linhas");
     }
     const std::string c = signedText(p.c);
-    out.push_back({MarkKind::Intercept, 0, static_cast<long double>(p.c), "(0" + between + c + ")",
-                   "abre parênteses 0 e " + numberWords(c, separator) + " fecha parênteses", {}});
+    MarkText intercept{MarkKind::Intercept, 0, static_cast<long double>(p.c), "(0" + between + c + ")", {}, {}};
+    if (words)
+        intercept.words = "abre parênteses 0 e " + numberWords(c, separator) + " fecha parênteses";
+    out.push_back(std::move(intercept));
     return out;
 }
 
@@ -490,6 +508,7 @@ int placeTicks(const Graph& g, const GraphText& text, const AxisChoice& choice, 
     const GraphRect area{2, 2, g.plot.w - 4, g.plot.h - 4};
     const double h = text.height;
     int labelled = 0;
+    std::vector<PlacedText> kept;
     GraphRect previous{};
     bool first = true;
     for (std::size_t i = 0; i < choice.axis.ticks.size(); ++i) {
@@ -509,8 +528,10 @@ int placeTicks(const Graph& g, const GraphText& text, const AxisChoice& choice, 
         if (boxes)
             boxes->push_back(box);
         if (out)
-            out->push_back({choice.labels[i], box, xAxis ? TextRole::TickX : TextRole::TickY});
+            kept.push_back({choice.labels[i], box, xAxis ? TextRole::TickX : TextRole::TickY});
     }
+    if (out)
+        out->insert(out->end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
     return labelled;
 }
 
@@ -636,7 +657,7 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     const double h = text.height;
 
     // The marked points: vertex, roots (one when Δ = 0), y-intercept.
-    for (MarkText& t : markTexts(p, separator)) {
+    for (MarkText& t : markTexts(p, separator, false)) {
         GraphMark m;
         m.kind = t.kind;
         m.x = t.x;
@@ -761,15 +782,13 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
 
         for (std::size_t i = 0; i < g.marks.size(); ++i)
             placeMark(g, g.marks[i], drawn, markWidths[i], h);
-        // The marks' labels first, then the other texts: a tick label gives way to them all.
-        std::vector<PlacedText> texts;
-        texts.reserve(drawn.texts.size() + yChoice.axis.ticks.size() + xChoice.axis.ticks.size());
+        // The tick labels last: one gives way to every other text, the other axis's labels too.
+        const int yCount = placeTicks(g, text, yChoice, false, drawn, yNames, &drawn.texts);
+        const int xCount = placeTicks(g, text, xChoice, true, drawn, xNames, &drawn.texts);
+        g.texts.clear();
         for (PlacedText& t : drawn.texts)
             if (t.role != TextRole::Mark)
-                texts.push_back(t);
-        const int yCount = placeTicks(g, text, yChoice, false, drawn, yNames, &texts);
-        const int xCount = placeTicks(g, text, xChoice, true, drawn, xNames, &texts);
-        g.texts = std::move(texts);
+                g.texts.push_back(std::move(t));
         if (!fallback && yCount >= 2 && xCount >= 2)
             fallback = g;
         return yCount >= kMinLabels && xCount >= kMinLabels && yCount <= kMaxLabels && xCount <= kMaxLabels
@@ -864,7 +883,7 @@ std::vector<GraphTextReading> readGraphTexts(const Graph& g, char separator)
     ofRole(TextRole::Note, [&](const PlacedText& t) {
         add(t, "Delta menor que zero: a parábola não corta o eixo x");
     });
-    const std::vector<MarkText> marks = markTexts(g.p, separator);
+    const std::vector<MarkText> marks = markTexts(g.p, separator, true);
     for (std::size_t i = 0; i < g.marks.size() && i < marks.size(); ++i)
         add(g.marks[i].label, marks[i].words, marks[i].exactWords);
     const auto axis = [&](const char* name, TextRole ticks) {

@@ -64,12 +64,12 @@ std::pair<double, double> curveSpan(const Graph& g, double x0, double x1)
         };
         const double w = piece.to.x - piece.from.x;
         const double t0 = (lo - piece.from.x) / w, t1 = (hi - piece.from.x) / w;
-        std::vector<double> ts{t0, t1};
+        double ts[3] = {t0, t1, t0};
         const double denominator = piece.from.y - 2 * piece.control.y + piece.to.y;
         if (denominator != 0) {
             const double t = (piece.from.y - piece.control.y) / denominator;
             if (t > t0 && t < t1)
-                ts.push_back(t);
+                ts[2] = t;
         }
         for (double t : ts) {
             top = std::min(top, yAt(t));
