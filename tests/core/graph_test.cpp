@@ -243,6 +243,14 @@ std::string broken(const Graph& g)
         if (t->box.x < 0 || t->box.y < 0 || t->box.right() > g.plot.right() || t->box.bottom() > g.plot.bottom())
             return "outside the plot: " + t->text;
     }
+    // The origin's 0 is written once, and no tick label says 0.
+    int zeros = 0;
+    for (const PlacedText* t : texts)
+        zeros += t->text == "0" ? 1 : 0;
+    if (zeros != 1 || std::count_if(texts.begin(), texts.end(), [](const PlacedText* t) {
+                          return t->role == TextRole::Origin;
+                      }) != 1)
+        return "the origin's 0 not written once";
     if (xLabels < 4 || xLabels > 10 || yLabels < 4 || yLabels > 10) {
         out << xLabels << " x labels, " << yLabels << " y labels";
         return out.str();
