@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "exactnumber.h"
+#include "exactroots.h"
 #include "numbertext.h"
 #include "reading.h"
 #include "resolution.h"
@@ -98,12 +99,20 @@ Coordinate rootCoordinate(const Parabola& p, int sign, char separator, bool word
     out.exact = false;
     out.text = approximateText(Surd{-p.b, sign, p.delta, twiceA}, separator);
     if (words) {
+        // (u ± k√m)/d simplified, its scope said: "abre parênteses, 5 mais raiz quadrada de 13, fecha
+        // parênteses, sobre 2".
         out.words = numberWords(out.text, separator);
-        const std::string root = "raiz quadrada de " + std::to_string(p.delta);
-        const std::string top =
-            p.b == 0 ? (sign < 0 ? "menos " : "") + root
-                     : numberWords(signedText(-p.b), separator) + (sign < 0 ? " menos " : " mais ") + root;
-        out.exactWords = "abre parênteses " + top + " fecha parênteses sobre " + std::to_string(twiceA);
+        const RadicalPair q = exactRoots(p.a, p.b, p.c).radical;
+        const std::string root = (q.k == 1 ? std::string() : std::to_string(q.k) + " ") + "raiz quadrada de " +
+                                 std::to_string(q.m);
+        const std::string over = q.d == 1 ? std::string() : ", sobre " + std::to_string(q.d);
+        if (q.u == 0)
+            out.exactWords = (sign < 0 ? "menos " : "") + root + over;
+        else if (q.d == 1)
+            out.exactWords = numberWords(signedText(q.u), separator) + (sign < 0 ? " menos " : " mais ") + root;
+        else
+            out.exactWords = "abre parênteses, " + numberWords(signedText(q.u), separator) +
+                             (sign < 0 ? " menos " : " mais ") + root + ", fecha parênteses" + over;
     }
     return out;
 }

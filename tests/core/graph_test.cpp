@@ -518,6 +518,74 @@ TEST(GraphReading, WordsOfTheResolutionField)
               "corta o eixo x e não há raízes reais. Corta o eixo y no ponto de y igual a 3.");
 }
 
+struct ReadingCase {
+    std::int32_t a, b, c;
+    char sep;
+    std::vector<std::string> marks;  // value, name and description of each marked point's label
+};
+
+class GraphTextsRead : public testing::TestWithParam<ReadingCase> {};
+
+// A screen reader meets the title, the marked points' labels, then each axis's name and tick
+// labels; a label in words, and where it rounds, its exact value in words.
+TEST_P(GraphTextsRead, InReadingOrder)
+{
+    const auto& t = GetParam();
+    const Graph g = graphOf(t.a, t.b, t.c, t.sep);
+    const std::vector<GraphTextReading> read = readGraphTexts(g, t.sep);
+    ASSERT_EQ(read.size(), g.allTexts().size());
+    EXPECT_EQ(read.front().value, graphTitle(t.a, t.b, t.c));
+    EXPECT_EQ(read.front().name, graphTitleWords(t.a, t.b, t.c));
+    const std::size_t first = g.p.delta < 0 ? 2 : 1;
+    ASSERT_GE(read.size(), first + t.marks.size() / 3);
+    for (std::size_t i = 0; i < t.marks.size() / 3; ++i) {
+        EXPECT_EQ(read[first + i].value, t.marks[3 * i]);
+        EXPECT_EQ(read[first + i].name, t.marks[3 * i + 1]);
+        EXPECT_EQ(read[first + i].description, t.marks[3 * i + 2]);
+    }
+    // Then the x axis from left to right and the y axis from bottom to top.
+    std::size_t i = first + g.marks.size();
+    ASSERT_LT(i, read.size());
+    EXPECT_EQ(read[i].name, "eixo x");
+    ASSERT_LT(i + 1, read.size());
+    EXPECT_EQ(read[++i].name, "origem, 0");
+    double last = -1;
+    for (++i; i < read.size() && read[i].name != "eixo y"; ++i) {
+        EXPECT_GT(read[i].box.x, last) << read[i].value;
+        EXPECT_EQ(read[i].description, "marca do eixo x");
+        last = read[i].box.x;
+    }
+    ASSERT_LT(i, read.size());
+    last = 1e9;
+    for (++i; i < read.size(); ++i) {
+        EXPECT_LT(read[i].box.y, last) << read[i].value;
+        EXPECT_EQ(read[i].description, "marca do eixo y");
+        last = read[i].box.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Graph, GraphTextsRead, testing::Values(
+    ReadingCase{1, -5, 3, ',', {"V = (5/2; −13/4)", "V igual a abre parênteses 5 sobre 2 e menos 13 sobre 4 fecha parênteses", "",
+                                "X' ≈ 4,30", "X linha aproximadamente igual a 4 vírgula 30",
+                                "X linha igual a abre parênteses, 5 mais raiz quadrada de 13, fecha parênteses, sobre 2",
+                                "X'' ≈ 0,70", "X duas linhas aproximadamente igual a 0 vírgula 70",
+                                "X duas linhas igual a abre parênteses, 5 menos raiz quadrada de 13, fecha parênteses, sobre 2"}},
+    ReadingCase{2, 4, -1, '.', {"V = (−1, −3)", "V igual a abre parênteses menos 1 e menos 3 fecha parênteses", "",
+                                "X' ≈ 0.22", "X linha aproximadamente igual a 0 ponto 22",
+                                "X linha igual a abre parênteses, menos 2 mais raiz quadrada de 6, fecha parênteses, sobre 2"}},
+    ReadingCase{1, 2, -1, ',', {"V = (−1; −2)", "V igual a abre parênteses menos 1 e menos 2 fecha parênteses", "",
+                                "X' ≈ 0,41", "X linha aproximadamente igual a 0 vírgula 41",
+                                "X linha igual a menos 1 mais raiz quadrada de 2"}},
+    ReadingCase{1, 0, -8, ',', {"V = (0; −8)", "V igual a abre parênteses 0 e menos 8 fecha parênteses", "",
+                                "X' ≈ 2,83", "X linha aproximadamente igual a 2 vírgula 83", "X linha igual a 2 raiz quadrada de 2"}},
+    ReadingCase{1, -999, 0, ',', {"V ≈ (999/2; −249500,25)",
+                                  "V aproximadamente igual a abre parênteses 999 sobre 2 e menos 249500 vírgula 25 fecha parênteses",
+                                  "V igual a abre parênteses 999 sobre 2 e menos 998001 sobre 4 fecha parênteses",
+                                  "X' = 999", "X linha igual a 999", ""}},
+    ReadingCase{1, 2, 1, ',', {"V = (−1; 0)", "V igual a abre parênteses menos 1 e 0 fecha parênteses", "",
+                               "X' = X'' = −1", "X linha igual a X duas linhas igual a menos 1", "",
+                               "(0; 1)", "abre parênteses 0 e 1 fecha parênteses", ""}}));
+
 // Every equation with a from 1 to 30 and b and c from -300 to 300. With VELMORA_GRAPH_STRIDE=n
 // only every n-th value of c: the sanitized build and the Windows build under Wine, many times
 // slower, walk the same ground more sparsely.

@@ -405,8 +405,7 @@ private slots:
                            "X linha aproximadamente igual a 1 ponto 41",
                            "X duas linhas aproximadamente igual a menos 1 ponto 41",
                            "abre parênteses 0 e menos 2 fecha parênteses", "eixo x"}
-            << QStringList{"", "", "X linha igual a abre parênteses raiz quadrada de 8 fecha parênteses sobre 2",
-                           "X duas linhas igual a abre parênteses menos raiz quadrada de 8 fecha parênteses sobre 2",
+            << QStringList{"", "", "X linha igual a raiz quadrada de 2", "X duas linhas igual a menos raiz quadrada de 2",
                            "", ""};
         QTest::newRow("9999x² + x + 9999, comma")
             << kComma << QStringList{"9999", "1", "9999"}
