@@ -450,7 +450,7 @@ void Tmain::GraficodaParabola1Click()
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
-        grafico->showFor(check.a, check.b, check.c, a, b, c);
+        grafico->showFor(check.a, check.b, check.c);
 }
 
 // The exact roots of the equation of the fields, read and refused as the graph reads them: the boxes
