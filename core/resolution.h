@@ -32,6 +32,16 @@ enum class ElementKind {
 // The width the solution set `re` keeps, whatever its text.
 constexpr int kSolutionWidth = 559;
 
+// The roots column reads "fraction = fraction = value". However long its numbers, an "=" stands at
+// least this far after the fraction before it, and what follows an "=" at least this far after it:
+// the least room x² - 5x + 6 leaves there, in the bundled face, where the fixed offsets were drawn
+// for. Where the offsets leave more, they hold.
+constexpr int kRoomBeforeEquals = 21;
+constexpr int kRoomAfterEquals = 5;
+// The width of one digit of a small label, which the offset that places 2a under a value's bar
+// centres; a wider 2a is centred under the bar from its own width.
+constexpr int kOneDigitWidth = 18;
+
 // The labels: they size themselves to their text.
 bool isLabel(ElementKind kind);
 

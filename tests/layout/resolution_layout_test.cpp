@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -152,6 +153,21 @@ std::vector<layoutcheck::Fault> layoutFaults(const Resolution& s, const std::str
         if (b.shown && (b.x + b.inkLeft < 0 || b.x + std::max(b.width, b.inkRight) > surface))
             faults.push_back({std::string(sp.name) + " ends outside the scroll range", what});
     }
+    // No "=" of the roots column comes nearer to what stands beside it than the worked example's.
+    if (s[El::re].visible && s[El::o1].visible) {
+        const auto boxes = [&s](std::string_view name) { return box(s, name); };
+        for (const auto& row : {std::array<layoutcheck::Parts, 5>{{{"o2", "o3", "o4"}, {"o5"}, {"o6", "o7", "o8"}, {"o9"}, {"x1", "ct1"}}},
+                                std::array<layoutcheck::Parts, 5>{{{"p2", "p3", "p4"}, {"p5"}, {"p6", "p7", "p8"}, {"p9"}, {"x2", "ct2"}}}}) {
+            for (std::size_t i = 1; i < row.size(); ++i) {
+                const layoutcheck::Item before = layoutcheck::item(boxes, row[i - 1]);
+                const layoutcheck::Item after = layoutcheck::item(boxes, row[i]);
+                const int room = i % 2 == 1 ? kRoomBeforeEquals : kRoomAfterEquals;
+                if (after.left - before.right < room)
+                    faults.push_back({after.name + " stands too near " + before.name,
+                                      what + ": " + std::to_string(after.left - before.right) + " px"});
+            }
+        }
+    }
     return faults;
 }
 
@@ -217,6 +233,23 @@ TEST(Layout, MeasuresWithTheBundledFace)
     EXPECT_GT(measureWhole(ElementKind::LargeLabel, "= 99960004 + 0"), measureWhole(ElementKind::SmallLabel, "= 99960004 + 0"));
 }
 
+// The room the roots column keeps around its "=" signs is the least that x² - 5x + 6 leaves there
+// with the bundled face.
+TEST(Layout, RoomAroundTheEqualsIsTheWorkedExamples)
+{
+    const Resolution s = solveStepByStep(initialResolution(kMeasure), {1, -5, 6});
+    const auto end = [&s](El e) { return s[e].x + s[e].w; };
+    EXPECT_EQ(std::min({s[El::o5].x - end(El::o3), s[El::o9].x - end(El::o7), s[El::p5].x - end(El::p3),
+                        s[El::p9].x - end(El::p7)}),
+              kRoomBeforeEquals);
+    EXPECT_EQ(std::min({s[El::o6].x - end(El::o5), s[El::x1].x - end(El::o9), s[El::p6].x - end(El::p5),
+                        s[El::x2].x - end(El::p9)}),
+              kRoomAfterEquals);
+    // One digit of a small label is no wider than the width the place of 2a under a value centres.
+    for (char digit = '0'; digit <= '9'; ++digit)
+        EXPECT_LE(measureWhole(ElementKind::SmallLabel, std::string(1, digit)), kOneDigitWidth);
+}
+
 struct Named {
     const char* name;
     Equation q;
@@ -247,7 +280,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Seen, testing::Values(
     Named{"WorkedExample", {1, -5, 6}, DisplayMode::StepByStep},
     Named{"WideFormulaFromAFreshStart", {1, -100, 0}, DisplayMode::ShowAll},
     Named{"WorkedExampleShowingAll", {1, -5, 6}, DisplayMode::ShowAll},
-    Named{"LargestNumbersShowingAll", {1, 9998, 0}, DisplayMode::ShowAll}),
+    Named{"LargestNumbersShowingAll", {1, 9998, 0}, DisplayMode::ShowAll},
+    Named{"EqualsAfterAWideNumerator", {3, 10, -8}, DisplayMode::StepByStep},
+    Named{"EqualsAfterALongSum", {9999, 9998, -1}, DisplayMode::ShowAll},
+    Named{"EqualsAfterALongValue", {7, 9999, 0}, DisplayMode::ShowAll}),
     [](const testing::TestParamInfo<Named>& info) { return std::string(info.param.name); });
 
 // Step by step, showing all from a fresh start, and showing all after the widest equation was
