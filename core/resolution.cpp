@@ -268,6 +268,7 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
         return out;
     }
 
+    out.drawn = true;
     // A new resolution: nothing of the previous one stays on the field or in the copy buffer.
     setText(s, El::o8, "   ", measure);
     s[El::re].visible = false;
@@ -324,7 +325,7 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     // Outside what the fields hold, a and b read as a text that is no whole number does.
     const std::string aText = wholeNumberWithin(aField, kMinA, kMaxA) ? aField : std::string();
     const std::string bText = wholeNumberWithin(bField, kMinBC, kMaxBC) ? bField : std::string();
-    StageResult out{current, std::nullopt, std::nullopt, {}};
+    StageResult out{current, std::nullopt, std::nullopt, {}, true};
     Resolution& s = out.state;
 
     show(s, {El::eq5, El::eq6, El::m1, El::m2, El::m3, El::m4, El::m5, El::m6, El::p, El::m7, El::sraiz1});
@@ -451,7 +452,7 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
 
 StageResult finalStage(const Resolution& current, char separator, const Measure& measure)
 {
-    StageResult out{current, std::nullopt, std::nullopt, {}};
+    StageResult out{current, std::nullopt, std::nullopt, {}, true};
     Resolution& s = out.state;
     showXPrimeBlock(s);
     const std::string& minusB = s[El::eq7].text;
@@ -496,6 +497,17 @@ StageResult finalStage(const Resolution& current, char separator, const Measure&
     s.copyEnabled = true;
     s.codigoResultado = Outcome::SolutionSet;
     return out;
+}
+
+Resolution resolvedBoard(const Resolution& started, const std::string& a, const std::string& b, DisplayMode mode,
+                         char separator, const Measure& measure)
+{
+    if (mode == DisplayMode::ShowAll || !started[El::Button5].visible || !started[El::Button5].enabled)
+        return started;
+    const Resolution formula = secondStage(started, a, b, mode, separator, measure).final();
+    if (!formula[El::ultimobotao].visible || !formula[El::ultimobotao].enabled)
+        return formula;
+    return finalStage(formula, separator, measure).final();
 }
 
 StageResult limpar(const Resolution& current)

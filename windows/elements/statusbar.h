@@ -13,6 +13,8 @@ public:
     // The panel's box in the bar's own coordinates.
     QRect panelRect(int panel) const;
     void setPanelText(int panel, const QString& text);
+    // The left edges of the panels after the first, in the bar's own coordinates.
+    void setPanelEdges(QList<int> panelEdges);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
