@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <unordered_map>
@@ -294,16 +296,55 @@ TEST(Layout, EveryEquationInEveryMode)
     const Resolution start = initialResolution(kMeasure);
     Faults faults;
     Resolution widest = start;
+    // The widest boards, which the window widens to hold: a textbook equation's on a screen 1,280 px
+    // wide, every one's on a screen 1,920 px wide, frame included.
+    struct Widest {
+        int width = 0;
+        std::string what;
+        void see(const Resolution& s, const std::string& where)
+        {
+            const int w = boardWidth(s, kMeasure);
+            if (w > width) {
+                width = w;
+                what = where;
+            }
+        }
+    } textbook, any;
+    constexpr int kFrames = 8;  // a window manager's left and right borders, generously
+    int textbookBeyond1280 = 0, textbookBoards = 0;
+    // A textbook board is counted after textbook equations only: showing all after the widest
+    // equation of the range starts the roots column where that one left it.
+    const auto board = [&](const Resolution& s, const Equation& q, const std::string& where) {
+        if (q.a <= 12 && std::abs(q.b) <= 30 && std::abs(q.c) <= 60 &&
+            where != ", showing all after the widest") {
+            textbook.see(s, describe(q) + where);
+            ++textbookBoards;
+            textbookBeyond1280 += boardWidth(s, kMeasure) + kFrames > 1280;
+        }
+        any.see(s, describe(q) + where);
+    };
     for (const Equation& q : all) {
         const Resolution s = solveStepByStep(start, q);
         faults.add(layoutFaults(s, describe(q) + ", step by step"));
+        board(s, q, ", step by step");
         if (s[El::re].visible && s.keptRuleX > widest.keptRuleX)
             widest = s;
-        faults.add(layoutFaults(solveShowingAll(start, q), describe(q) + ", showing all"));
+        const Resolution shown = solveShowingAll(start, q);
+        faults.add(layoutFaults(shown, describe(q) + ", showing all"));
+        board(shown, q, ", showing all");
     }
-    for (const Equation& q : all)
-        faults.add(layoutFaults(solveShowingAll(widest, q), describe(q) + ", showing all after the widest"));
+    for (const Equation& q : all) {
+        const Resolution s = solveShowingAll(widest, q);
+        faults.add(layoutFaults(s, describe(q) + ", showing all after the widest"));
+        board(s, q, ", showing all after the widest");
+    }
     faults.expectNone();
+    std::printf("widest textbook board: %d px (%s); %d of %d textbook boards wider than a 1280 px screen\n"
+                "widest board: %d px (%s)\n",
+                textbook.width, textbook.what.c_str(), textbookBeyond1280, textbookBoards, any.width,
+                any.what.c_str());
+    // Every board the fields can make fits a screen 1,920 px wide, so the window can hold it.
+    EXPECT_LE(any.width + kFrames, 1920) << any.what;
 }
 
 int main(int argc, char** argv)

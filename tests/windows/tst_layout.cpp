@@ -183,53 +183,6 @@ class LayoutTest : public QObject {
                                 .arg(QString::fromStdString(what))));
     }
 
-    // An entry of the menu bar, opened and chosen with the pointer.
-    static void chooseFromMenuBar(const Program& p, const char* menuName, const char* entryName)
-    {
-        QMenuBar* bar = p.main()->menuBar();
-        QAction* menuAction = nullptr;
-        for (QAction* a : bar->actions())
-            if (a->objectName() == QLatin1String(menuName))
-                menuAction = a;
-        QVERIFY2(menuAction, menuName);
-        click(bar, Qt::LeftButton, bar->actionGeometry(menuAction).center());
-        QMenu* menu = menuAction->menu();
-        QTRY_VERIFY(menu->isVisible());
-        QAction* entry = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String(entryName))
-                entry = a;
-        QVERIFY2(entry, entryName);
-        chooseInOpenMenu(menu, entry);
-    }
-
-    // The arrow keys to the entry and Enter, as a keyboard user does, on a menu just opened.
-    static void chooseInOpenMenu(QMenu* menu, QAction* entry)
-    {
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        for (int i = 0; i < 100 && menu->activeAction() != entry; ++i) {
-            QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
-            QTest::qWait(10);
-        }
-        QCOMPARE(menu->activeAction(), entry);
-        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
-        QTRY_VERIFY(!menu->isVisible());
-    }
-
-    // An entry of the popup a right click on `widget` opens.
-    static void chooseFromPopupByKeys(QWidget* widget, const char* entryName)
-    {
-        click(widget, Qt::RightButton);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-        QAction* entry = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String(entryName))
-                entry = a;
-        QVERIFY2(entry, entryName);
-        chooseInOpenMenu(menu, entry);
-    }
-
 private slots:
     void initTestCase() { prepareApplication(); }
 
@@ -263,7 +216,7 @@ private slots:
         if (way == QLatin1String("enter"))
             key(p.main(), Qt::Key_Return);
         else if (way == QLatin1String("menu"))
-            chooseFromMenuBar(p, "Arquivo1", "Calcular1");
+            chooseFromMenuBar(p.main(), "Arquivo1", "Calcular1");
         else
             chooseFromPopupByKeys(p.find<QWidget>("Button2"), "Calcular2");
         QTRY_VERIFY(p.find<QWidget>("re")->isVisible());
@@ -316,7 +269,7 @@ private slots:
         press(p, "ultimobotao");
         expectInView(p, "re", "first resolution");
         // Calcular itself may lie out of view now: the menu starts it.
-        chooseFromMenuBar(p, "Arquivo1", "Calcular1");
+        chooseFromMenuBar(p.main(), "Arquivo1", "Calcular1");
         for (const char* name : {"e1", "e2", "e3", "l1", "Button5"})
             expectBoxInView(p, name, "after a new Calcular");
         for (const char* name : {"eq1", "eq2", "eq3", "eq4"})
