@@ -84,4 +84,5 @@ private:
     QTimer* timer_ = nullptr;
     std::int32_t coefA_ = 0, coefB_ = 0, coefC_ = 0;
     bool erroVertice_ = false;
+    bool shownWhole_ = false;  // a showing has stayed on the screen
 };
