@@ -22,6 +22,7 @@
 #include "contentframe.h"
 #include "layoutcheck.h"
 #include "resolution.h"
+#include "windowplace.h"
 
 using namespace velmora;
 
@@ -288,6 +289,43 @@ INSTANTIATE_TEST_SUITE_P(Table, Seen, testing::Values(
     Named{"EqualsAfterALongValue", {7, 9999, 0}, DisplayMode::ShowAll}),
     [](const testing::TestParamInfo<Named>& info) { return std::string(info.param.name); });
 
+// A learner solving step by step on a screen `screenWidth` wide: the window takes the whole board
+// at Calcular, as far as the screen allows, and after each stage the view shows the newest column
+// (whole, when it fits the view); at the end, the whole board when it fits.
+std::vector<std::string> viewFaults(const Resolution& start, const Equation& q, int screenWidth)
+{
+    std::vector<std::string> faults;
+    const std::string a = std::to_string(q.a), b = std::to_string(q.b), c = std::to_string(q.c);
+    const StageResult first = calcular(start, a, b, c, DisplayMode::StepByStep, ',', kMeasure);
+    const Resolution board = resolvedBoard(first.final(), a, b, DisplayMode::StepByStep, ',', kMeasure);
+    const int view =
+        widenedWindow({0, 0, screenWidth, 1024}, 27, kViewWidth, boardWidth(board, kMeasure), {1, 20, 1, 1}).clientWidth;
+    const std::string what = describe(q) + " on a screen " + std::to_string(screenWidth) + " px wide";
+    int scroll = 0;
+    Resolution s = first.final();
+    for (int stage = 0;; ++stage) {
+        const int surface = std::max(surfaceWidth(s, kMeasure), view);
+        const auto column = newestColumn(s, kMeasure);
+        if (column) {
+            scroll = scrollToShow(stage == 0 ? 0 : scroll, view, surface, *column);
+            const bool fits = column->right - column->left <= view;
+            if (column->right > scroll + view || (fits && column->left < scroll))
+                faults.push_back("stage " + std::to_string(stage) + " not in view, " + what);
+        }
+        if (stage == 0 && s[El::Button5].visible && s[El::Button5].enabled)
+            s = secondStage(s, a, b, DisplayMode::StepByStep, ',', kMeasure).final();
+        else if (stage == 1 && s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
+            s = finalStage(s, ',', kMeasure).final();
+        else
+            break;
+    }
+    if (boardWidth(s, kMeasure) <= view && scroll != 0)
+        faults.push_back("the whole board is not in view, " + what);
+    if (boardWidth(s, kMeasure) > view && view + 2 < screenWidth)
+        faults.push_back("the window is narrower than the screen allows, " + what);
+    return faults;
+}
+
 // Step by step, showing all from a fresh start, and showing all after the widest equation was
 // solved step by step, so that the second rule comes from far right.
 TEST(Layout, EveryEquationInEveryMode)
@@ -327,6 +365,9 @@ TEST(Layout, EveryEquationInEveryMode)
         const Resolution s = solveStepByStep(start, q);
         faults.add(layoutFaults(s, describe(q) + ", step by step"));
         board(s, q, ", step by step");
+        for (int screen : {1280, 1920})
+            for (const std::string& fault : viewFaults(start, q, screen))
+                faults.add({{fault.substr(0, fault.find(',')), fault}});
         if (s[El::re].visible && s.keptRuleX > widest.keptRuleX)
             widest = s;
         const Resolution shown = solveShowingAll(start, q);
