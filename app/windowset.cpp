@@ -54,7 +54,10 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale) : desktop_(desktop
                                                                       coordenada.get(), ajudaVisualizacao.get(),
                                                                       intro.get(), sobre.get(), oqe.get(), como.get(),
                                                                       des.get()})
+    {
         w->setMainColour([m] { return m->Color(); });
+        w->setOwner(m);
+    }
     // The main window and the explanatory windows describe their elements once they have built them.
     accessibility::describe({calc.get(), coordenada.get()});
 }

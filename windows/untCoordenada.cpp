@@ -206,6 +206,10 @@ void TCoordenada::formClose()
     applyView(velmora::vertexReset(&TCoordenada::measure));
     if (erroVertice_ && dropEquation_)
         dropEquation_();
+    // A showing that closed itself at once does not count as the first: the next one is centred.
+    if (erroVertice_ && !shownWhole_)
+        centreNextShowing();
+    shownWhole_ = shownWhole_ || !erroVertice_;
     erroVertice_ = false;
     timer_->stop();
 }

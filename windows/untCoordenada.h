@@ -88,4 +88,5 @@ private:
     QString working_;  // what a reader is told of this showing once the window is active
     std::int32_t coefA_ = 0, coefB_ = 0, coefC_ = 0;
     bool erroVertice_ = false;
+    bool shownWhole_ = false;  // a showing has stayed on the screen
 };

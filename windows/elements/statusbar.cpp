@@ -23,6 +23,14 @@ void StatusBar::setPanelText(int panel, const QString& text, const QString& spok
     update(panelRect(panel));
 }
 
+void StatusBar::setPanelEdges(QList<int> panelEdges)
+{
+    if (edges_ == panelEdges)
+        return;
+    edges_ = std::move(panelEdges);
+    update();
+}
+
 QRect StatusBar::panelRect(int panel) const
 {
     const int left = panel == 0 ? 0 : edges_.value(panel - 1, width());

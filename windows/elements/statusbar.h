@@ -16,6 +16,8 @@ public:
     // `spoken`, where given, is what a screen reader is told instead of the text as drawn.
     void setPanelText(int panel, const QString& text, const QString& spoken = {});
     QString panelSpoken(int panel) const { return spoken_.value(panel, texts_.value(panel)); }
+    // The left edges of the panels after the first, in the bar's own coordinates.
+    void setPanelEdges(QList<int> panelEdges);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
