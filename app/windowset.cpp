@@ -13,6 +13,7 @@
 #include "untComo.h"
 #include "untCoordenada.h"
 #include "untDes.h"
+#include "untExatas.h"
 #include "untGrafico.h"
 #include "untObs.h"
 #include "untOqe.h"
@@ -30,7 +31,7 @@ void prepareApplication()
     accessibility::install();
 }
 
-WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
+WindowSet::WindowSet(Desktop& desktop, const QLocale& locale) : desktop_(desktop), locale_(locale)
 {
     main = std::make_unique<Tmain>(desktop, locale);
     exemplo = std::make_unique<Texemplo>();
@@ -53,7 +54,10 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale)
                                                                       coordenada.get(), ajudaVisualizacao.get(),
                                                                       intro.get(), sobre.get(), oqe.get(), como.get(),
                                                                       des.get()})
+    {
         w->setMainColour([m] { return m->Color(); });
+        w->setOwner(m);
+    }
     // The main window and the explanatory windows describe their elements once they have built them.
     accessibility::describe({calc.get(), coordenada.get()});
 }
@@ -74,9 +78,20 @@ SecondaryWindow* WindowSet::modal(Modal window) const
     return nullptr;
 }
 
+Texatas* WindowSet::exactWindow() const
+{
+    if (!exatas) {
+        exatas = std::make_unique<Texatas>(desktop_, locale_);
+        Tmain* m = main.get();
+        exatas->setMainColour([m] { return m->Color(); });
+    }
+    return exatas.get();
+}
+
 WindowSet::~WindowSet()
 {
     // The secondary windows go first: they hold callbacks into the main window.
+    exatas.reset();
     des.reset();
     como.reset();
     oqe.reset();

@@ -1,5 +1,5 @@
-// The twelve windows of the program, one instance each, created in a fixed order at start and
-// destroyed when the program ends.
+// The windows of the program, one instance each: twelve created in a fixed order at start, the exact
+// roots' window on its first opening; all destroyed when the program ends.
 #pragma once
 
 #include <QLocale>
@@ -12,6 +12,7 @@ class Tmain;
 class Texemplo;
 class Tobs;
 class Tgrafico;
+class Texatas;
 class Tcalc;
 class TCoordenada;
 class TajudaVisualizacao;
@@ -31,6 +32,7 @@ struct WindowSet final : OpenedWindows {
     SecondaryWindow* modal(Modal window) const override;
     TCoordenada* vertexWindow() const override { return coordenada.get(); }
     Tgrafico* graphWindow() const override { return grafico.get(); }
+    Texatas* exactWindow() const override;
 
     std::unique_ptr<Tmain> main;
     std::unique_ptr<Texemplo> exemplo;
@@ -44,6 +46,12 @@ struct WindowSet final : OpenedWindows {
     std::unique_ptr<TOqe> oqe;
     std::unique_ptr<Tcomo> como;
     std::unique_ptr<Tdes> des;
+    // Created on its first opening, so that the start costs nothing.
+    mutable std::unique_ptr<Texatas> exatas;
+
+private:
+    Desktop& desktop_;
+    QLocale locale_;
 };
 
 // Application-wide set-up: title, fonts and their substitutes.

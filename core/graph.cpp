@@ -5,14 +5,17 @@
 #include <cmath>
 #include <optional>
 
+#include "exactnumber.h"
+#include "exactroots.h"
 #include "numbertext.h"
-#include "preview.h"
 #include "reading.h"
 #include "resolution.h"
 
 namespace velmora {
 
 namespace {
+
+constexpr const char* kMinus = kMinusSign;
 
 // Pixels around the texts and the frame.
 constexpr double kEdge = 6;        // between the plot's edges and the texts nearest to them
@@ -22,7 +25,9 @@ constexpr double kLabelGap = 3;    // between a tick mark and its label
 constexpr double kDot = 4;         // half the size of a marked point, as an obstacle for labels
 constexpr double kMarkPad = 2;     // the marks' labels are drawn on a white box this much wider per side
 constexpr int kMinLabels = 4;
+constexpr long double kMargin = 0.08L;  // of the marked points' span, on each side of the view
 constexpr int kMaxLabels = 10;
+constexpr int kMostTicks = 14;
 constexpr int kCurvePieces = 32;
 
 GraphRect inflated(const GraphRect& r, double by) { return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by}; }
@@ -32,10 +37,137 @@ bool inside(const GraphRect& outer, const GraphRect& r)
     return r.x >= outer.x && r.y >= outer.y && r.right() <= outer.right() && r.bottom() <= outer.bottom();
 }
 
-// "; " between coordinates where the comma is the decimal separator, ", " otherwise.
-std::string pair(const std::string& x, const std::string& y, char separator)
+// A number as a marked point's label writes it: exactly when it is short (an integer, or a reduced
+// fraction of at most three digits above and below the bar), else its approximate value; with the
+// words a screen reader says for it, and those of its exact value.
+struct Coordinate {
+    std::string text;
+    bool exact = true;
+    std::string words;       // of `text`
+    std::string exactWords;  // of the exact value, where `text` rounds it
+};
+
+// A number's text in words: the minus sign is "menos", the decimal separator "vírgula" (or "ponto"),
+// a fraction bar "sobre".
+std::string numberWords(const std::string& text, char separator)
 {
-    return "(" + x + (separator == ',' ? "; " : ", ") + y + ")";
+    std::string out;
+    std::size_t i = 0;
+    const std::string minus = kMinus;
+    if (text.compare(0, minus.size(), minus) == 0) {
+        out = "menos ";
+        i = minus.size();
+    }
+    for (; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == separator)
+            out += separator == ',' ? " vírgula " : " ponto ";
+        else if (ch == '/')
+            out += " sobre ";
+        else
+            out += ch;
+    }
+    return out;
+}
+
+bool isShort(const Fraction& f) { return f.isInteger() || (f.num > -1000 && f.num < 1000 && f.den < 1000); }
+
+// With `words`, the words too.
+Coordinate coordinate(const Fraction& f, char separator, bool words)
+{
+    Coordinate out;
+    const std::string exact = fractionText(f);
+    out.exact = isShort(f);
+    out.text = out.exact ? exact : approximateText(f, separator);
+    if (words) {
+        out.words = numberWords(out.text, separator);
+        if (!out.exact)
+            out.exactWords = numberWords(exact, separator);
+    }
+    return out;
+}
+
+// The root (−b + sign·√Δ)/2a; exact when Δ is a whole square.
+Coordinate rootCoordinate(const Parabola& p, int sign, char separator, bool words)
+{
+    const std::int64_t twiceA = 2 * static_cast<std::int64_t>(p.a);
+    const auto r = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<long double>(p.delta))));
+    for (std::int64_t k = std::max<std::int64_t>(0, r - 1); k <= r + 1; ++k)
+        if (k * k == p.delta)
+            return coordinate(reduced(-static_cast<std::int64_t>(p.b) + sign * k, twiceA), separator, words);
+    Coordinate out;
+    out.exact = false;
+    out.text = approximateText(Surd{-p.b, sign, p.delta, twiceA}, separator);
+    if (words) {
+        // (u ± k√m)/d simplified, its scope said: "abre parênteses, 5 mais raiz quadrada de 13, fecha
+        // parênteses, sobre 2".
+        out.words = numberWords(out.text, separator);
+        const RadicalPair q = exactRoots(p.a, p.b, p.c).radical;
+        const std::string root = (q.k == 1 ? std::string() : std::to_string(q.k) + " ") + "raiz quadrada de " +
+                                 std::to_string(q.m);
+        const std::string over = q.d == 1 ? std::string() : ", sobre " + std::to_string(q.d);
+        if (q.u == 0)
+            out.exactWords = (sign < 0 ? "menos " : "") + root + over;
+        else if (q.d == 1)
+            out.exactWords = numberWords(signedText(q.u), separator) + (sign < 0 ? " menos " : " mais ") + root;
+        else
+            out.exactWords = "abre parênteses, " + numberWords(signedText(q.u), separator) +
+                             (sign < 0 ? " menos " : " mais ") + root + ", fecha parênteses" + over;
+    }
+    return out;
+}
+
+// The marked points, in the order vertex, roots (one when Δ = 0), y-intercept, with their labels and,
+// with `words`, the labels' words and those of the exact values where the labels round.
+struct MarkText {
+    MarkKind kind;
+    long double x, y;
+    std::string text, words, exactWords;
+};
+
+std::vector<MarkText> markTexts(const Parabola& p, char separator, bool words)
+{
+    const std::int64_t a = p.a, b = p.b;
+    const std::string between = separator == ',' ? "; " : ", ";
+    const auto is = [](bool exact) { return exact ? " = " : " ≈ "; };
+    const auto isWords = [](bool exact) { return exact ? " igual a " : " aproximadamente igual a "; };
+    const auto exactly = [](const Coordinate& c) { return c.exact ? c.words : c.exactWords; };
+    std::vector<MarkText> out;
+    out.reserve(4);
+    const Coordinate xv = coordinate(reduced(-b, 2 * a), separator, words);
+    const Coordinate yv = coordinate(reduced(-p.delta, 4 * a), separator, words);
+    const bool vertexExact = xv.exact && yv.exact;
+    MarkText vertex{MarkKind::Vertex, p.xv, p.yv, "V" + std::string(is(vertexExact)) + "(" + xv.text + between + yv.text + ")",
+                    {}, {}};
+    if (words) {
+        vertex.words = "V" + std::string(isWords(vertexExact)) + "abre parênteses " + xv.words + " e " + yv.words +
+                       " fecha parênteses";
+        if (!vertexExact)
+            vertex.exactWords = "V igual a abre parênteses " + exactly(xv) + " e " + exactly(yv) + " fecha parênteses";
+    }
+    out.push_back(std::move(vertex));
+    const auto root = [&](MarkKind kind, long double x, const Coordinate& c, const char* name, const char* spoken) {
+        MarkText t{kind, x, 0, name + std::string(is(c.exact)) + c.text, {}, {}};
+        if (words) {
+            t.words = spoken + std::string(isWords(c.exact)) + c.words;
+            if (!c.exact)
+                t.exactWords = spoken + std::string(" igual a ") + c.exactWords;
+        }
+        out.push_back(std::move(t));
+    };
+    if (p.roots == 2) {
+        root(MarkKind::Root1, p.x1, rootCoordinate(p, 1, separator, words), "X'", "X linha");
+        root(MarkKind::Root2, p.x2, rootCoordinate(p, -1, separator, words), "X''", "X duas linhas");
+    } else if (p.roots == 1) {
+        root(MarkKind::DoubleRoot, p.x1, coordinate(reduced(-b, 2 * a), separator, words), "X' = X''",
+             "X linha igual a X duas linhas");
+    }
+    const std::string c = signedText(p.c);
+    MarkText intercept{MarkKind::Intercept, 0, static_cast<long double>(p.c), "(0" + between + c + ")", {}, {}};
+    if (words)
+        intercept.words = "abre parênteses 0 e " + numberWords(c, separator) + " fecha parênteses";
+    out.push_back(std::move(intercept));
+    return out;
 }
 
 // A step of the 1-2-5 sequence: mantissa × 10^exponent.
@@ -61,12 +193,12 @@ struct Step {
     }
 };
 
-// The general number format of k × step, written from the digits: a tick's value is a short decimal,
-// so this is generalFormat of it without the cost of formatting an extended-precision value.
+// The text of k × step in fixed form, with the minus sign U+2212: a tick's value is a short decimal,
+// written from its digits, never in scientific form.
 std::string tickText(long long k, const Step& step, char separator)
 {
     long long digits = k * step.mantissa;
-    std::string out = digits < 0 ? "-" : "";
+    std::string out = digits < 0 ? kMinus : "";
     digits = digits < 0 ? -digits : digits;
     int exponent = step.exponent;
     while (digits % 10 == 0) {
@@ -76,19 +208,12 @@ std::string tickText(long long k, const Step& step, char separator)
     const std::string d = std::to_string(digits);
     const int n = static_cast<int>(d.size());
     const int e = n + exponent;  // the value is 0.d × 10^e
-    if (e >= -3 && e <= 15) {
-        if (e <= 0)
-            out += "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-e), '0') + d;
-        else if (n <= e)
-            out += d + std::string(static_cast<std::size_t>(e - n), '0');
-        else
-            out += d.substr(0, static_cast<std::size_t>(e)) + separator + d.substr(static_cast<std::size_t>(e));
-    } else {
-        out += d.substr(0, 1);
-        if (n > 1)
-            out += separator + d.substr(1);
-        out += "E" + std::to_string(e - 1);
-    }
+    if (e <= 0)
+        out += "0" + std::string(1, separator) + std::string(static_cast<std::size_t>(-e), '0') + d;
+    else if (n <= e)
+        out += d + std::string(static_cast<std::size_t>(e - n), '0');
+    else
+        out += d.substr(0, static_cast<std::size_t>(e)) + separator + d.substr(static_cast<std::size_t>(e));
     return out;
 }
 
@@ -98,31 +223,33 @@ Step firstStep(double range)
     return Step::of(1, static_cast<int>(std::floor(std::log10(range))) - 2);
 }
 
-// The axis over [lo, hi] with ticks every `step`, widened by whole steps until it has at least four
-// ticks besides 0; nothing when it has more than `most`.
-std::optional<GraphAxis> axisWith(double lo, double hi, Step step, int most)
+// The axis over [lo, hi] with ticks every `step`, each end rounded outward to the next tick and
+// then widened by a step where that gives it the four ticks besides 0 it needs; nothing when it has
+// more than `most` or needs more widening.
+std::optional<GraphAxis> axisWith(double lo, double hi, Step step, int most, int extra)
 {
     const double s = step.value();
-    long long kLo = static_cast<long long>(std::ceil(lo / s - 1e-9));
-    long long kHi = static_cast<long long>(std::floor(hi / s + 1e-9));
+    long long kLo = static_cast<long long>(std::floor(lo / s));
+    long long kHi = static_cast<long long>(std::ceil(hi / s));
     auto count = [&] { return (kHi - kLo + 1) - ((kLo <= 0 && kHi >= 0) ? 1 : 0); };
-    if (count() > most)
+    // A step so coarse that the view would have to grow by more than one tick is left to the
+    // finer ones, which keep the view close around the points.
+    if (count() > most || count() + 1 < kMinLabels)
         return std::nullopt;
     while (count() < kMinLabels) {
-        // One more tick on the side where it costs the least widening.
-        const double up = step.times(kHi + 1) - hi;
-        const double down = lo - step.times(kLo - 1);
-        if (up <= down) {
+        // One more tick on the side where the view is tighter.
+        if (step.times(kHi) - hi <= lo - step.times(kLo))
             ++kHi;
-            hi = step.times(kHi);
-        } else {
+        else
             --kLo;
-            lo = step.times(kLo);
-        }
     }
+    // One tick more at an end, for a tick label more where the marks' labels leave out too many.
+    (extra > 0 ? kHi : kLo) += extra;
+    if (count() > most)
+        return std::nullopt;
     GraphAxis axis;
-    axis.lo = lo;
-    axis.hi = hi;
+    axis.lo = step.times(kLo);
+    axis.hi = step.times(kHi);
     axis.step = s;
     for (long long k = kLo; k <= kHi; ++k)
         if (k != 0)
@@ -150,22 +277,92 @@ struct AxisChoice {
     }
 };
 
-// The axes over [lo, hi] with at most `most` labels, finest step first.
-std::vector<AxisChoice> axisChoices(double lo, double hi, int most)
+// The axes over [lo, hi] with at most `most` ticks, finest step first; with `widened`, then the
+// same axes with a tick more at one end.
+std::vector<AxisChoice> axisChoices(double lo, double hi, int most, bool widened)
 {
     std::vector<AxisChoice> out;
-    Step step = firstStep(hi - lo);
-    for (int i = 0; i < 40 && out.size() < 8; ++i, step = step.next())
-        if (std::optional<GraphAxis> axis = axisWith(lo, hi, step, most))
-            out.push_back({std::move(*axis), step, {}, {}, 0});
+    for (int extra : {0, 1, -1}) {
+        if (extra != 0 && !widened)
+            break;
+        Step step = firstStep(hi - lo);
+        for (int i = 0, found = 0; i < 40 && found < 8; ++i, step = step.next())
+            if (std::optional<GraphAxis> axis = axisWith(lo, hi, step, most, extra)) {
+                out.push_back({std::move(*axis), step, {}, {}, 0});
+                ++found;
+            }
+    }
     return out;
 }
 
-struct Layout {
-    const GraphText& text;
-    char separator;
-    double titleBottom = 0;
-    std::vector<PlacedText> fixed;  // title and note
+// A leader line, from a marked point to its label.
+struct Segment {
+    GraphPoint from, to;
+};
+
+// Whether the segment passes through the box (Liang–Barsky clipping).
+bool crosses(const Segment& s, const GraphRect& r)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = s.to.x - s.from.x, dy = s.to.y - s.from.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.from.x - r.x, r.right() - s.from.x, s.from.y - r.y, r.bottom() - s.from.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// The point of `box` nearest to `from`, where a leader line ends.
+GraphPoint nearestOn(const GraphRect& box, GraphPoint from)
+{
+    return {std::clamp(from.x, box.x, box.right()), std::clamp(from.y, box.y, box.bottom())};
+}
+
+// The curve in the view's pixels, y = k (x − vx)² + vy, which a text's box must keep clear of.
+struct PixelCurve {
+    double vx = 0, vy = 0, k = 0, top = 0;  // above `top` (under the title) the curve is not drawn
+
+    explicit PixelCurve(const Graph& g) : vx(g.toPixelX(g.p.xv)), vy(g.toPixelY(g.p.yv)), top(g.curveClip.y)
+    {
+        const double dataPerPixel = (g.x.hi - g.x.lo) / g.frame.w;
+        k = -static_cast<double>(g.p.a) * dataPerPixel * dataPerPixel * (g.frame.h / (g.y.hi - g.y.lo));
+    }
+    double at(double px) const { return k * (px - vx) * (px - vx) + vy; }
+
+    // Whether the curve, drawn two pixels wide, comes within a pixel of the box.
+    bool meets(const GraphRect& box) const
+    {
+        const double x0 = box.x - 2, x1 = box.right() + 2;
+        const double y0 = at(x0), y1 = at(x1);
+        double high = std::min(y0, y1), low = std::max(y0, y1);  // pixel y grows downwards
+        if (vx > x0 && vx < x1) {
+            high = std::min(high, vy);
+            low = std::max(low, vy);
+        }
+        high = std::max(high, top);
+        return low >= box.y - 2 && high <= box.bottom() + 2;
+    }
+};
+
+// What a view has drawn so far, which a text placed next keeps clear of.
+struct Drawn {
+    PixelCurve curve;
+    std::vector<PlacedText> texts;
+    std::vector<Segment> leaders;
+    std::vector<GraphRect> dots;
+    std::vector<GraphRect> ticks;  // the tick labels the axes would keep, which a mark's label spares where it can
 };
 
 // Whether `box` may go where `placed` already are (with a pixel between them).
@@ -178,42 +375,55 @@ bool freeOf(const GraphRect& box, const std::vector<PlacedText>& placed)
     return true;
 }
 
-// The lowest and highest pixel y of the curve over the pixel columns [px0, px1].
-std::pair<double, double> curveSpan(const Graph& g, double px0, double px1)
+// Whether the box touches an axis line or an arrow head.
+bool meetsAxes(const Graph& g, const GraphRect& box)
 {
-    const auto dataX = [&](double px) {
-        return static_cast<long double>(g.x.lo) +
-               (px - g.frame.x) / g.frame.w * static_cast<long double>(g.x.hi - g.x.lo);
-    };
-    const auto y = [&](long double x) { return g.p.a * (x - g.p.xv) * (x - g.p.xv) + g.p.yv; };
-    const long double x0 = dataX(px0), x1 = dataX(px1);
-    long double lo = std::min(y(x0), y(x1));
-    long double hi = std::max(y(x0), y(x1));
-    if (g.p.xv > x0 && g.p.xv < x1)
-        lo = g.p.yv;
-    return {g.toPixelY(hi), g.toPixelY(lo)};  // pixel y grows downwards
-}
-
-bool crossesLines(const Graph& g, const GraphRect& box)
-{
-    const auto [top, bottom] = curveSpan(g, box.x, box.right());
-    if (bottom >= box.y && top <= box.bottom())
-        return true;
+    const GraphRect wide = inflated(box, 1);
     const GraphRect lines[] = {
-        {g.frame.x, g.origin.y - 1, g.xArrow.x - g.frame.x, 2},
-        {g.origin.x - 1, g.yArrow.y, 2, g.frame.bottom() - g.yArrow.y},
-        {g.symmetryX - 1, g.frame.y, 2, g.frame.h},
+        {g.frame.x, g.origin.y - 0.5, g.xArrow.x - g.frame.x, 1},
+        {g.xArrow.x - 9, g.origin.y - 4, 9, 8},
+        {g.origin.x - 0.5, g.yArrow.y, 1, g.frame.bottom() - g.yArrow.y},
+        {g.origin.x - 4, g.yArrow.y, 8, 9},
     };
     for (const GraphRect& line : lines)
-        if (box.overlaps(line))
+        if (wide.overlaps(line))
             return true;
     return false;
 }
 
-// Puts a mark's label near its point where it covers no other text and no marked point; first
-// also clear of the curve and the axes, then anywhere free.
-void placeMark(Graph& g, GraphMark& mark, std::vector<PlacedText>& placed, const std::vector<GraphRect>& dots,
-               double width, double height)
+bool meetsSymmetry(const Graph& g, const GraphRect& box)
+{
+    return inflated(box, 1).overlaps({g.symmetryX - 0.5, g.frame.y, 1, g.frame.h});
+}
+
+// Whether the box stays off every text, leader line and marked point drawn so far.
+bool clearOf(const GraphRect& box, const Drawn& drawn)
+{
+    if (!freeOf(box, drawn.texts))
+        return false;
+    const GraphRect wide = inflated(box, 1);
+    for (const Segment& s : drawn.leaders)
+        if (crosses(s, wide))
+            return false;
+    for (const GraphRect& dot : drawn.dots)
+        if (wide.overlaps(dot))
+            return false;
+    return true;
+}
+
+// The first of the candidate boxes clear of the texts, the curve and the axes, else the first.
+GraphRect firstClear(const Drawn& drawn, const Graph& g, const std::vector<GraphRect>& candidates)
+{
+    for (const GraphRect& box : candidates)
+        if (!drawn.curve.meets(box) && !meetsAxes(g, box) && clearOf(box, drawn))
+            return box;
+    return candidates.front();
+}
+
+// Puts a mark's label near its point, clear of every text, marked point, leader line, the curve
+// and the axes, first also of the axis of symmetry; where no place near it is clear, at the nearest
+// clear place, with a leader line.
+void placeMark(const Graph& g, GraphMark& mark, Drawn& drawn, double width, double height)
 {
     const GraphRect area{2, 2, g.plot.w - 4, g.plot.h - 4};
     const double px = mark.at.x, py = mark.at.y;
@@ -232,82 +442,106 @@ void placeMark(Graph& g, GraphMark& mark, std::vector<PlacedText>& placed, const
         box.y = std::clamp(box.y, area.y, std::max(area.y, area.bottom() - height));
         return box;
     };
-    const auto usable = [&](const GraphRect& box, bool clearOfLines) {
-        if (!inside(area, box) || !freeOf(box, placed))
+    const auto leaderOf = [&](const GraphRect& box) { return Segment{mark.at, nearestOn(box, mark.at)}; };
+    const auto usable = [&](const GraphRect& box, bool leader, int pass) {
+        if (!inside(area, box) || drawn.curve.meets(box) || meetsAxes(g, box) || !clearOf(box, drawn))
             return false;
-        for (const GraphRect& dot : dots)
-            if (box.overlaps(dot))
-                return false;
-        return !clearOfLines || !crossesLines(g, box);
+        if (pass < 2 && meetsSymmetry(g, box))
+            return false;
+        if (pass == 0)
+            for (const GraphRect& tick : drawn.ticks)
+                if (inflated(box, 1).overlaps(tick))
+                    return false;
+        if (leader) {
+            const Segment s = leaderOf(box);
+            for (const PlacedText& t : drawn.texts)
+                if (crosses(s, inflated(t.box, 1)))
+                    return false;
+        }
+        return true;
     };
-    for (bool clearOfLines : {true, false}) {
-        for (double r : kDistances) {
+    const auto take = [&](const GraphRect& box, bool leader) {
+        mark.label.box = box;
+        mark.leader = leader;
+        drawn.texts.push_back(mark.label);
+        if (leader)
+            drawn.leaders.push_back(leaderOf(box));
+    };
+    // Clear of the tick labels and the axis of symmetry first, then of the axis, then anywhere near.
+    for (int pass : {0, 1, 2})
+        for (double r : kDistances)
             for (const auto& d : kDirections) {
                 const GraphRect box = at(r, d);
-                if (usable(box, clearOfLines)) {
-                    mark.label.box = box;
-                    mark.leader = r > 20;
-                    placed.push_back(mark.label);
+                const bool leader = r > 20;
+                if (usable(box, leader, pass)) {
+                    take(box, leader);
                     return;
                 }
             }
-        }
-    }
-    // Anywhere free, nearest first.
+    // Anywhere clear, nearest first.
     std::optional<GraphRect> best;
     double bestDistance = 0;
     for (double y = area.y; y + height <= area.bottom(); y += 4) {
         for (double x = area.x; x + width <= area.right(); x += 4) {
             const GraphRect box{x, y, width, height};
-            if (!usable(box, false))
-                continue;
             const double dx = x + width / 2 - px, dy = y + height / 2 - py;
             const double distance = dx * dx + dy * dy;
-            if (!best || distance < bestDistance) {
+            if ((!best || distance < bestDistance) && usable(box, true, 2)) {
                 best = box;
                 bestDistance = distance;
             }
         }
     }
-    if (best)
-        mark.label.box = *best;
-    else
-        mark.label.box = at(kDistances[0], kDirections[0]);
-    mark.leader = true;
-    placed.push_back(mark.label);
+    take(best ? *best : at(kDistances[0], kDirections[0]), true);
 }
 
-enum class Ticks { Placed, TooFew, TooDense };
+// The values a marked point already names, on one axis.
+using Named = std::vector<long double>;
 
-// The tick labels of one axis for the graph's current view. A label that would cover a text of
-// another kind, or leave the plot, is left out; none when two labels of the axis would overlap.
-Ticks placeTicks(const Graph& g, const Layout& layout, const AxisChoice& choice, bool xAxis,
-                 std::vector<PlacedText>& placed)
+bool named(const Named& values, double tick, double step)
+{
+    for (long double v : values)
+        if (std::fabs(static_cast<double>(v) - tick) <= 1e-9 * step)
+            return true;
+    return false;
+}
+
+// The tick labels of one axis for the graph's current view. A label that the curve, an axis, a
+// leader line or another text would touch, or that would leave the plot, is left out, and so is one
+// whose value a marked point names. How many are kept, or kTooDense when two labels of the axis
+// would overlap; with `out`, the labels kept are added to it.
+constexpr int kTooDense = -1;
+int placeTicks(const Graph& g, const GraphText& text, const AxisChoice& choice, bool xAxis, const Drawn& drawn,
+               const Named& names, std::vector<PlacedText>* out, std::vector<GraphRect>* boxes = nullptr)
 {
     const GraphRect area{2, 2, g.plot.w - 4, g.plot.h - 4};
-    std::vector<PlacedText> own;
+    const double h = text.height;
     int labelled = 0;
+    std::vector<PlacedText> kept;
+    GraphRect previous{};
+    bool first = true;
     for (std::size_t i = 0; i < choice.axis.ticks.size(); ++i) {
         const double value = choice.axis.ticks[i];
-        PlacedText t;
-        t.text = choice.labels[i];
-        t.role = xAxis ? TextRole::TickX : TextRole::TickY;
-        const double w = choice.widths[i], h = layout.text.height;
-        if (xAxis)
-            t.box = {g.toPixelX(value) - w / 2, g.origin.y + kTick + 1, w, h};
-        else
-            t.box = {g.origin.x - kTick - kLabelGap - w, g.toPixelY(value) - h / 2, w, h};
-        if (!freeOf(t.box, own))
-            return Ticks::TooDense;
-        own.push_back(t);
-    }
-    for (PlacedText& t : own) {
-        if (!inside(area, t.box) || !freeOf(t.box, placed))
+        const double w = choice.widths[i];
+        const GraphRect box = xAxis ? GraphRect{g.toPixelX(value) - w / 2, g.origin.y + kTick + 1, w, h}
+                                    : GraphRect{g.origin.x - kTick - kLabelGap - w, g.toPixelY(value) - h / 2, w, h};
+        // Neighbours only can overlap: the ticks are in order along the axis.
+        if (!first && inflated(box, 1).overlaps(previous))
+            return kTooDense;
+        previous = box;
+        first = false;
+        if (!inside(area, box) || named(names, value, choice.axis.step) || drawn.curve.meets(box) ||
+            meetsAxes(g, box) || !clearOf(box, drawn))
             continue;
-        placed.push_back(std::move(t));
         ++labelled;
+        if (boxes)
+            boxes->push_back(box);
+        if (out)
+            kept.push_back({choice.labels[i], box, xAxis ? TextRole::TickX : TextRole::TickY});
     }
-    return labelled >= kMinLabels && labelled <= kMaxLabels ? Ticks::Placed : Ticks::TooFew;
+    if (out)
+        out->insert(out->end(), std::make_move_iterator(kept.begin()), std::make_move_iterator(kept.end()));
+    return labelled;
 }
 
 }  // namespace
@@ -380,13 +614,45 @@ std::vector<const PlacedText*> Graph::allTexts() const
     return out;
 }
 
-std::string graphTitle(const std::string& a, const std::string& b, const std::string& c)
+namespace {
+
+// One term of the title: the coefficient's magnitude (none when 1 and a letter follows) and the letter.
+std::string term(std::int64_t magnitude, const char* letter)
 {
-    std::string text = preview(a, b, c);
-    const std::string tail = " = 0";
-    if (text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
-        text.erase(text.size() - tail.size());
-    return "y = " + text;
+    return (magnitude == 1 && *letter ? std::string() : std::to_string(magnitude)) + letter;
+}
+
+}  // namespace
+
+std::string graphTitle(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    std::string out = "y = " + term(a, "x²");
+    const std::pair<std::int64_t, const char*> rest[] = {{b, "x"}, {c, ""}};
+    for (const auto& [value, letter] : rest) {
+        if (value == 0)
+            continue;
+        out += value < 0 ? " " + std::string(kMinus) + " " : " + ";
+        out += term(value < 0 ? -value : value, letter);
+    }
+    return out;
+}
+
+std::string graphTitleWords(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    const auto words = [](std::int64_t magnitude, const char* letter) {
+        if (!*letter)
+            return std::to_string(magnitude);
+        return (magnitude == 1 ? std::string() : std::to_string(magnitude) + " ") + letter;
+    };
+    std::string out = "y igual a " + words(a, "x ao quadrado");
+    const std::pair<std::int64_t, const char*> rest[] = {{b, "x"}, {c, ""}};
+    for (const auto& [value, letter] : rest) {
+        if (value == 0)
+            continue;
+        out += value < 0 ? " menos " : " mais ";
+        out += words(value < 0 ? -value : value, letter);
+    }
+    return out;
 }
 
 Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& title, char separator, double width,
@@ -399,44 +665,72 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     const Parabola& p = g.p;
     const double h = text.height;
 
-    // The view: symmetric about the axis of symmetry, wide enough for the y-intercept and the roots,
-    // and for the curve to rise well above its vertex; down to the vertex and up to where the curve
-    // leaves it at both sides, the x axis always in sight.
-    long double d = std::fabs(p.xv);
-    if (p.roots > 0)
-        d = std::max({d, std::fabs(p.x1 - p.xv), std::fabs(p.x2 - p.xv)});
-    d = std::max(d, 1.5L * std::sqrt(std::fabs(p.yv) / p.a));
-    if (d == 0)
-        d = 1;
-    const long double xLo = std::min(p.xv - d, 0.0L), xHi = std::max(p.xv + d, 0.0L);
-    const long double yLo = std::min({p.yv, 0.0L, static_cast<long double>(c)});
-    const long double yHi = std::max({p.yv + p.a * d * d, 0.0L, static_cast<long double>(c)});
+    // The marked points: vertex, roots (one when Δ = 0), y-intercept.
+    for (MarkText& t : markTexts(p, separator, false)) {
+        GraphMark m;
+        m.kind = t.kind;
+        m.x = t.x;
+        m.y = t.y;
+        m.label.text = std::move(t.text);
+        m.label.role = TextRole::Mark;
+        g.marks.push_back(std::move(m));
+    }
+    Named xNames, yNames;
+    std::vector<double> markWidths;
+    for (const GraphMark& m : g.marks) {
+        xNames.push_back(m.x);
+        yNames.push_back(m.y);
+        markWidths.push_back(text.width(m.label.text) + 2 * kMarkPad);
+    }
 
-    Layout layout{text, separator, 0, {}};
+    // The view: the span of the marked points and of the origin, and 8 % more on each side. Where
+    // every point lies on the y axis (b = 0 and c ≥ 0), the curve's points where it has risen by as
+    // much again (or by 1) give the width.
+    long double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+    for (const GraphMark& m : g.marks) {
+        xLo = std::min(xLo, m.x);
+        xHi = std::max(xHi, m.x);
+        yLo = std::min(yLo, m.y);
+        yHi = std::max(yHi, m.y);
+    }
+    if (xHi - xLo == 0) {
+        const long double half = std::sqrt(std::max(std::fabs(p.yv), 1.0L) / p.a);
+        xLo = p.xv - half;
+        xHi = p.xv + half;
+        yHi = std::max(yHi, p.yv + p.a * half * half);
+    }
+    const long double xMargin = kMargin * (xHi - xLo), yMargin = kMargin * (yHi - yLo);
+    xLo -= xMargin;
+    xHi += xMargin;
+    yLo -= yMargin;
+    yHi += yMargin;
+
+    std::vector<PlacedText> fixed;
     // The title, and the note under it when there are no real roots.
     double top = kEdge - 2;
     const auto centred = [&](const std::string& line, TextRole role) {
         const double w = text.width(line);
-        layout.fixed.push_back({line, {(width - w) / 2, top, w, h}, role});
+        fixed.push_back({line, {(width - w) / 2, top, w, h}, role});
         top += h;
     };
     centred(title, TextRole::Title);
     if (p.delta < 0)
         centred(kNoRootsNote, TextRole::Note);
-    layout.titleBottom = top;
+    const double titleBottom = top;
 
     const double xNameW = text.width("x"), yNameW = text.width("y");
     const double arrowX = std::max(kArrow, xNameW + 6);
-    g.frame.y = layout.titleBottom + 4 + h / 2 + kArrow;
+    g.frame.y = titleBottom + 4 + h / 2 + kArrow;
     g.frame.h = height - kEdge - h - kTick - 1 - g.frame.y;
     const double frameRight = width - kEdge - arrowX - 2;
-    g.curveClip = {0, layout.titleBottom + 2, width, height - layout.titleBottom - 2};
+    g.curveClip = {0, titleBottom + 2, width, height - titleBottom - 2};
 
     const std::string zero = "0";
     const double zeroW = text.width(zero);
 
-    // The first view tried in full, should none keep every label apart.
+    // The first view whose every axis keeps two labels, should none keep four.
     std::optional<Graph> fallback;
+    enum class View { Placed, TooFew, TooDenseY };
     const auto tryView = [&](AxisChoice& yChoice, AxisChoice& xChoice) {
         yChoice.measure(separator, text);
         xChoice.measure(separator, text);
@@ -447,29 +741,81 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
         g.origin = {g.toPixelX(0), g.toPixelY(0)};
         g.xArrow = {g.frame.right() + arrowX, g.origin.y};
         g.yArrow = {g.origin.x, g.frame.y - kArrow};
+        g.symmetryX = g.toPixelX(p.xv);
 
-        std::vector<PlacedText> placed = layout.fixed;
-        placed.push_back({"x", {g.xArrow.x - xNameW, g.origin.y - kTick - 1 - h, xNameW, h}, TextRole::AxisName});
-        placed.push_back({"y", {g.yArrow.x + 5, g.yArrow.y - h / 2 + 2, yNameW, h}, TextRole::AxisName});
-        placed.push_back({zero, {g.origin.x - kLabelGap - zeroW, g.origin.y + kLabelGap, zeroW, h}, TextRole::Origin});
-        const Ticks yTicks = placeTicks(g, layout, yChoice, false, placed);
-        const Ticks xTicks = yTicks == Ticks::Placed ? placeTicks(g, layout, xChoice, true, placed) : Ticks::TooFew;
-        g.texts = std::move(placed);
-        if (yTicks != Ticks::TooDense && !fallback)
+        Drawn drawn{PixelCurve(g), fixed, {}, {}, {}};
+        for (GraphMark& m : g.marks) {
+            m.at = {g.toPixelX(m.x), g.toPixelY(m.y)};
+            drawn.dots.push_back({m.at.x - kDot, m.at.y - kDot, 2 * kDot, 2 * kDot});
+        }
+        // The axis names beside the arrow heads, on the side the curve leaves free.
+        const double xNameY = g.origin.y - kTick - 1 - h, yNameY = g.yArrow.y - h / 2 + 2;
+        drawn.texts.push_back({"x",
+                               firstClear(drawn, g,
+                                          {{g.xArrow.x - xNameW, xNameY, xNameW, h},
+                                           {g.xArrow.x - xNameW, g.origin.y + kTick + 1, xNameW, h},
+                                           {g.xArrow.x - xNameW - 10, xNameY, xNameW, h}}),
+                               TextRole::AxisName});
+        std::vector<GraphRect> yPlaces;
+        for (double down : {0.0, 10.0, 20.0})
+            for (double aside : {6.0, 16.0}) {
+                yPlaces.push_back({g.yArrow.x + aside, yNameY + down, yNameW, h});
+                yPlaces.push_back({g.yArrow.x - aside - yNameW, yNameY + down, yNameW, h});
+            }
+        drawn.texts.push_back({"y", firstClear(drawn, g, yPlaces), TextRole::AxisName});
+        // The origin's 0 in the quarter the curve leaves free.
+        const double left = g.origin.x - kLabelGap - zeroW, right = g.origin.x + kLabelGap;
+        const double below = g.origin.y + kLabelGap, above = g.origin.y - kLabelGap - h;
+        drawn.texts.push_back({zero,
+                               firstClear(drawn, g,
+                                          {{left, below, zeroW, h},
+                                           {right, below, zeroW, h},
+                                           {left, above, zeroW, h},
+                                           {right, above, zeroW, h},
+                                           {left - 3, below + 3, zeroW, h},
+                                           {right + 3, below + 3, zeroW, h},
+                                           {left - 3, above - 3, zeroW, h},
+                                           {right + 3, above - 3, zeroW, h}}),
+                               TextRole::Origin});
+
+        // Before the marks are placed, whether the axes can keep enough labels at all: four, or two
+        // while no view has been found that keeps two.
+        const int least = fallback ? kMinLabels : 2;
+        std::vector<GraphRect> tickBoxes;
+        const int yFirst = placeTicks(g, text, yChoice, false, drawn, yNames, nullptr, &tickBoxes);
+        if (yFirst == kTooDense)
+            return View::TooDenseY;
+        if (yFirst < least || placeTicks(g, text, xChoice, true, drawn, xNames, nullptr, &tickBoxes) < least)
+            return View::TooFew;
+        drawn.ticks = std::move(tickBoxes);
+
+        for (std::size_t i = 0; i < g.marks.size(); ++i)
+            placeMark(g, g.marks[i], drawn, markWidths[i], h);
+        // The tick labels last: one gives way to every other text, the other axis's labels too.
+        const int yCount = placeTicks(g, text, yChoice, false, drawn, yNames, &drawn.texts);
+        const int xCount = placeTicks(g, text, xChoice, true, drawn, xNames, &drawn.texts);
+        g.texts.clear();
+        for (PlacedText& t : drawn.texts)
+            if (t.role != TextRole::Mark)
+                g.texts.push_back(std::move(t));
+        if (!fallback && yCount >= 2 && xCount >= 2)
             fallback = g;
-        return std::pair{yTicks, xTicks};
+        return yCount >= kMinLabels && xCount >= kMinLabels && yCount <= kMaxLabels && xCount <= kMaxLabels
+                   ? View::Placed
+                   : View::TooFew;
     };
     bool done = false;
-    // Seven labels an axis at most read best; up to ten where fewer do not fit.
-    for (int most : {7, kMaxLabels}) {
-        auto ys = axisChoices(static_cast<double>(yLo), static_cast<double>(yHi), most);
-        auto xs = axisChoices(static_cast<double>(xLo), static_cast<double>(xHi), most);
+    // Seven ticks an axis at most read best; up to ten, or fourteen where the labels left out would
+    // leave fewer than four.
+    for (int most : {7, kMaxLabels, kMostTicks}) {
+        auto ys = axisChoices(static_cast<double>(yLo), static_cast<double>(yHi), most, false);
+        auto xs = axisChoices(static_cast<double>(xLo), static_cast<double>(xHi), most, most == kMostTicks);
         for (std::size_t i = 0; i < ys.size() && !done; ++i) {
             for (AxisChoice& x : xs) {
-                const auto [yTicks, xTicks] = tryView(ys[i], x);
-                if (yTicks == Ticks::TooDense)
+                const View view = tryView(ys[i], x);
+                if (view == View::TooDenseY)
                     break;  // a coarser y step, whatever the x axis
-                if (xTicks == Ticks::Placed) {
+                if (view == View::Placed) {
                     done = true;
                     break;
                 }
@@ -480,8 +826,6 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     }
     if (!done && fallback)
         g = *fallback;
-
-    g.symmetryX = g.toPixelX(p.xv);
 
     // The curve across the whole plot width, in pieces whose control points follow the tangent.
     const auto dataX = [&](double px) {
@@ -495,34 +839,6 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
         const long double yControl = yAt(x0) + slope * (x1 - x0) / 2;
         g.curve.push_back({{px0, g.toPixelY(yAt(x0))}, {(px0 + px1) / 2, g.toPixelY(yControl)}, {px1, g.toPixelY(yAt(x1))}});
     }
-
-    // The marked points: vertex, roots (one when Δ = 0), y-intercept.
-    const auto number = [&](long double v) { return generalFormat(v, separator); };
-    const auto mark = [&](MarkKind kind, long double x, long double y, std::string label) {
-        GraphMark m;
-        m.kind = kind;
-        m.x = x;
-        m.y = y;
-        m.at = {g.toPixelX(x), g.toPixelY(y)};
-        m.label.text = std::move(label);
-        m.label.role = TextRole::Mark;
-        g.marks.push_back(std::move(m));
-    };
-    mark(MarkKind::Vertex, p.xv, p.yv, "V = " + pair(number(p.xv), number(p.yv), separator));
-    if (p.roots == 2) {
-        mark(MarkKind::Root1, p.x1, 0, "X' = " + number(p.x1));
-        mark(MarkKind::Root2, p.x2, 0, "X'' = " + number(p.x2));
-    } else if (p.roots == 1) {
-        mark(MarkKind::DoubleRoot, p.x1, 0, "X' = X'' = " + number(p.x1));
-    }
-    mark(MarkKind::Intercept, 0, c, pair("0", number(c), separator));
-
-    std::vector<GraphRect> dots;
-    for (const GraphMark& m : g.marks)
-        dots.push_back({m.at.x - kDot, m.at.y - kDot, 2 * kDot, 2 * kDot});
-    std::vector<PlacedText> placed = g.texts;
-    for (GraphMark& m : g.marks)
-        placeMark(g, m, placed, dots, text.width(m.label.text) + 2 * kMarkPad, h);
     return g;
 }
 
@@ -537,10 +853,10 @@ double curveYAt(const Graph& g, double px)
     return 0;
 }
 
-std::string readGraph(const Parabola& p, const std::string& title, char separator)
+std::string readGraph(const Parabola& p, char separator)
 {
     const auto words = [&](long double v) { return readWords(generalFormat(v, separator), separator); };
-    std::string out = "Gráfico da parábola " + readWords(title, separator) + ". ";
+    std::string out = "Gráfico da parábola " + graphTitleWords(p.a, p.b, p.c) + ". ";
     out += p.a > 0 ? "A concavidade é voltada para cima. " : "A concavidade é voltada para baixo. ";
     out += "Vértice no ponto de x igual a " + words(p.xv) + " e y igual a " + words(p.yv) + ". ";
     if (p.roots == 2)
@@ -551,6 +867,46 @@ std::string readGraph(const Parabola& p, const std::string& title, char separato
     else
         out += "Delta menor que zero: a parábola não corta o eixo x e não há raízes reais. ";
     out += "Corta o eixo y no ponto de y igual a " + words(p.c) + ".";
+    return out;
+}
+
+std::vector<GraphTextReading> readGraphTexts(const Graph& g, char separator)
+{
+    std::vector<GraphTextReading> out;
+    const auto add = [&](const PlacedText& t, std::string name, std::string description = {}) {
+        out.push_back({t.text, std::move(name), std::move(description), t.box});
+    };
+    const auto ofRole = [&](TextRole role, const auto& each) {
+        std::vector<const PlacedText*> texts;
+        for (const PlacedText& t : g.texts)
+            if (t.role == role)
+                texts.push_back(&t);
+        // Along the axis: left to right, bottom to top.
+        std::stable_sort(texts.begin(), texts.end(), [&](const PlacedText* l, const PlacedText* r) {
+            return role == TextRole::TickY ? l->box.y > r->box.y : l->box.x < r->box.x;
+        });
+        for (const PlacedText* t : texts)
+            each(*t);
+    };
+    ofRole(TextRole::Title, [&](const PlacedText& t) { add(t, graphTitleWords(g.p.a, g.p.b, g.p.c)); });
+    ofRole(TextRole::Note, [&](const PlacedText& t) {
+        add(t, "Delta menor que zero: a parábola não corta o eixo x");
+    });
+    const std::vector<MarkText> marks = markTexts(g.p, separator, true);
+    for (std::size_t i = 0; i < g.marks.size() && i < marks.size(); ++i)
+        add(g.marks[i].label, marks[i].words, marks[i].exactWords);
+    const auto axis = [&](const char* name, TextRole ticks) {
+        for (const PlacedText& t : g.texts)
+            if (t.role == TextRole::AxisName && t.text == name)
+                add(t, std::string("eixo ") + name);
+        if (ticks == TextRole::TickX)
+            ofRole(TextRole::Origin, [&](const PlacedText& t) { add(t, "origem, 0"); });
+        ofRole(ticks, [&](const PlacedText& t) {
+            add(t, numberWords(t.text, separator), std::string("marca do eixo ") + name);
+        });
+    };
+    axis("x", TextRole::TickX);
+    axis("y", TextRole::TickY);
     return out;
 }
 

@@ -98,7 +98,7 @@ struct Graph {
     GraphRect curveClip;            // the curve is drawn within this box (under the title)
     std::vector<CurvePiece> curve;  // across the whole plot width
     std::vector<GraphMark> marks;   // the vertex, the real roots and the y-intercept
-    std::vector<PlacedText> texts;  // title, Δ note, axis names, origin, tick labels; no two overlap
+    std::vector<PlacedText> texts;  // title, Δ note, axis names, origin, y then x tick labels; no two overlap
     double tickLength = 4;
 
     double toPixelX(long double x) const;
@@ -107,26 +107,44 @@ struct Graph {
     std::vector<const PlacedText*> allTexts() const;
 };
 
-// The title, "y = " and the right-hand side of the equation preview of the field texts.
-std::string graphTitle(const std::string& a, const std::string& b, const std::string& c);
+// The title as a teacher writes it: "y = x² − 5x + 6", without a coefficient 1 or a term 0, with the
+// minus sign U+2212; and the same in words, "y igual a x ao quadrado menos 5 x mais 6".
+std::string graphTitle(std::int32_t a, std::int32_t b, std::int32_t c);
+std::string graphTitleWords(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // The note under the title when the parabola does not reach the x axis.
 inline const std::string kNoRootsNote = "Δ < 0: a parábola não corta o eixo x";
 
-// The picture of y = ax² + bx + c in a plot area width × height. Numbers are written in the general
-// number format with `separator`.
+// The picture of y = ax² + bx + c in a plot area width × height. Each axis shows the span of the
+// marked points and of the origin and 8 % more on each side, its ends rounded outward to the next
+// tick. Tick labels are written in fixed form with `separator` and the minus sign U+2212.
 //
 // Contract: a from 1 to 9999 and b and c from -999 to 9999, as the fields hold them; a plot area of at
-// least 400 × 300. Then the vertex, the real roots and the y-intercept lie inside the frame and at
-// least 10 pixels inside the plot area; each axis has 4 to 10 labelled ticks besides the origin;
-// and no two texts overlap.
+// least 400 × 300. Then the vertex, the real roots and the y-intercept lie inside the frame by the
+// margin and at least 10 pixels inside the plot area; no two texts overlap, and no text meets the
+// curve, an axis or a leader line; a tick label the curve or another text would touch is left out, and
+// so is one whose value a marked point names, each axis keeping 4 to 10 labelled ticks besides the
+// origin wherever some view allows it, and 2 at the least.
 Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& title, char separator, double width,
             double height, const GraphText& text);
 
 // The y of the curve's piece at pixel column px (the curve is defined across the plot's width).
 double curveYAt(const Graph& g, double px);
 
+// A text of the picture as a screen reader meets it.
+struct GraphTextReading {
+    std::string value;        // the text as drawn
+    std::string name;         // the text in words: "menos" for the minus sign, "sobre" for a fraction bar, ...
+    std::string description;  // where the text rounds, its exact value in words; what a tick label marks
+    GraphRect box;
+};
+
+// Every text of the picture in reading order: the title (and the note under it), the marked points'
+// labels, then the x axis (its name, the origin, its tick labels from left to right) and the y axis
+// (its name, its tick labels from bottom to top).
+std::vector<GraphTextReading> readGraphTexts(const Graph& g, char separator);
+
 // What a screen reader hears of the graph, in words as the resolution field is read.
-std::string readGraph(const Parabola& p, const std::string& title, char separator);
+std::string readGraph(const Parabola& p, char separator);
 
 }  // namespace velmora

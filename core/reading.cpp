@@ -1,5 +1,7 @@
 #include "reading.h"
 
+#include "refresh.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -60,8 +62,9 @@ void readText(const std::string& text, bool products, char separator, std::vecto
                    text.compare(end, 2, "²") != 0)
                 ++end;
             const std::string run = text.substr(i, end - i);
-            // "4ac" is a product of coefficients: each letter is read on its own.
-            if (run.find_first_not_of("abc") == std::string::npos)
+            // "4ac" is a product of coefficients, "bx" a coefficient and the unknown: each letter is
+            // read on its own.
+            if (run.find_first_not_of("abcx") == std::string::npos)
                 for (char letter : run)
                     add(words, std::string(1, letter));
             else
@@ -159,6 +162,35 @@ std::string readWords(const std::string& text, char separator)
     std::vector<std::string> words;
     readText(text, false, separator, words);
     return joined(words);
+}
+
+std::string readProducts(const std::string& text, char separator)
+{
+    std::vector<std::string> words;
+    readText(text, true, separator, words);
+    return joined(words);
+}
+
+std::string readTitle(const std::string& title, char separator)
+{
+    std::string equation = title;
+    if (equation.rfind(kTitlePrefix, 0) == 0 && !equation.empty() && equation.back() == ']')
+        equation = equation.substr(kTitlePrefix.size(), equation.size() - kTitlePrefix.size() - 1);
+    return "Velmora, " + readWords(equation, separator);
+}
+
+std::string readVertex(const VertexView& view, char separator)
+{
+    if (view.failed)
+        return {};
+    auto words = [separator](const VertexLabel& label, bool products = false) {
+        return products ? readProducts(label.text, separator) : readWords(label.text, separator);
+    };
+    return "x do vértice igual a menos b sobre 2 a, igual a " + words(view.eq2) + " sobre " + words(view.eq3, true) +
+           ", igual a " + words(view.o1) + " sobre " + words(view.o2) + ", igual a " + words(view.r1) +
+           ". y do vértice: com x igual a " + words(view.r1) +
+           ", a x ao quadrado mais b x mais c igual a " + words(view.r2) + ". V igual a abre parênteses " +
+           words(view.r1) + " e " + words(view.r2) + " fecha parênteses.";
 }
 
 std::string readResolution(const Resolution& field, char separator)

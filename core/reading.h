@@ -5,6 +5,7 @@
 #include <string>
 
 #include "resolution.h"
+#include "vertex.h"
 
 namespace velmora {
 
@@ -15,7 +16,18 @@ namespace velmora {
 std::string readResolution(const Resolution& field, char separator);
 
 // One text in the same words, such as an equation ("y = x²  -  5x" is "y igual a x ao quadrado
-// menos 5 x") or a number ("-0,25" is "menos 0,25").
+// menos 5 x", "ax²" is "a x ao quadrado") or a number ("-0,25" is "menos 0,25").
 std::string readWords(const std::string& text, char separator);
+// The same, where a dot between numbers is the product's ("2.1" is "2 vezes 1").
+std::string readProducts(const std::string& text, char separator);
+
+// The window's title, "Velmora   -   [x²  -  5x  +  6 = 0]", as a screen reader is told it: short,
+// with the equation in words ("Velmora, x ao quadrado menos 5 x mais 6 igual a 0").
+std::string readTitle(const std::string& title, char separator);
+
+// The vertex window's working in the same words, one sentence a row: "x do vértice igual a menos b
+// sobre 2 a, igual a menos abre parênteses menos 4 fecha parênteses sobre 2 vezes 1, igual a 4 sobre
+// 2, igual a 2.", then y and V. Empty for a view that failed.
+std::string readVertex(const VertexView& view, char separator);
 
 }  // namespace velmora

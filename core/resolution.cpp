@@ -157,6 +157,25 @@ void hideRoots(Resolution& s)
          false);
 }
 
+// The elements of one row of the roots column, left to right: X' = (-b ± √Δ)/2a = value/2a = decimal.
+struct RootRow {
+    El caption, numerator, bar, denominator, equals, value, valueBar, valueDenominator, secondEquals, decimal, stroke;
+};
+constexpr RootRow kRootRows[2] = {
+    {El::o1, El::o2, El::o3, El::o4, El::o5, El::o6, El::o7, El::o8, El::o9, El::x1, El::ct1},
+    {El::p1, El::p2, El::p3, El::p4, El::p5, El::p6, El::p7, El::p8, El::p9, El::x2, El::ct2},
+};
+
+// Where 2a stands under the value's bar: from the bar's middle, 9 px to the left, which centres a
+// single digit; a longer 2a is centred under the bar, never starting left of it.
+int centredUnder(const Resolution& s, El bar, El denominator)
+{
+    const int oneDigit = s[bar].x + roundedHalf(s[bar].w) - 9;
+    if (s[denominator].w <= kOneDigitWidth)
+        return oneDigit;
+    return s[bar].x + std::max(0, roundedHalf(s[bar].w - s[denominator].w));
+}
+
 void showXPrimeBlock(Resolution& s)
 {
     show(s, {El::o1});
@@ -249,6 +268,7 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
         return out;
     }
 
+    out.drawn = true;
     // A new resolution: nothing of the previous one stays on the field or in the copy buffer.
     setText(s, El::o8, "   ", measure);
     s[El::re].visible = false;
@@ -305,7 +325,7 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     // Outside what the fields hold, a and b read as a text that is no whole number does.
     const std::string aText = wholeNumberWithin(aField, kMinA, kMaxA) ? aField : std::string();
     const std::string bText = wholeNumberWithin(bField, kMinBC, kMaxBC) ? bField : std::string();
-    StageResult out{current, std::nullopt, std::nullopt, {}};
+    StageResult out{current, std::nullopt, std::nullopt, {}, true};
     Resolution& s = out.state;
 
     show(s, {El::eq5, El::eq6, El::m1, El::m2, El::m3, El::m4, El::m5, El::m6, El::p, El::m7, El::sraiz1});
@@ -432,56 +452,41 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
 
 StageResult finalStage(const Resolution& current, char separator, const Measure& measure)
 {
-    StageResult out{current, std::nullopt, std::nullopt, {}};
+    StageResult out{current, std::nullopt, std::nullopt, {}, true};
     Resolution& s = out.state;
     showXPrimeBlock(s);
     const std::string& minusB = s[El::eq7].text;
     const std::string& root = s[El::r].text;
     const std::string& twoA = s[El::a3].text;
 
-    s[El::o2].x = s[El::o1].x + 79;
-    setText(s, El::o2, minusB + " + " + root, measure);
-    s[El::o3].x = s[El::o2].x;
-    s[El::o3].w = s[El::o2].w;
-    setText(s, El::o6, integerText(whole(minusB) + whole(root)), measure);
-    s[El::o4].x = s[El::o3].x + 31;
-    setText(s, El::o4, twoA, measure);
-    span(s, El::o3, {El::o2, El::o4});
-    s[El::o5].x = clearOf(s[El::o3].x + 96, right(s, El::o3));
-    s[El::o6].x = s[El::o5].x + 28;
-    s[El::o7].x = s[El::o6].x;
-    s[El::o7].w = s[El::o6].w;
     show(s, {El::x2, El::p1, El::p2, El::p3, El::p5, El::p4, El::ct2, El::p6, El::p7, El::p8, El::p9});
-    setText(s, El::o8, s[El::o4].text, measure);
-    s[El::o8].x = s[El::o7].x + roundedHalf(s[El::o7].w) - 9;
-    span(s, El::o7, {El::o6, El::o8});
-    const double x1 = static_cast<double>(whole(s[El::o6].text)) / static_cast<double>(whole(s[El::o8].text));
-    setText(s, El::x1, decimalText(x1, separator), measure);
-    s[El::o9].x = clearOf(s[El::o6].x + 36, right(s, El::o7));
-    s[El::x1].x = s[El::o9].x + 20;
-    s[El::ct1].x = right(s, El::x1) - 11;
-
     s[El::p1].x = s[El::o1].x;
-    s[El::p2].x = s[El::p1].x + 79;
-    setText(s, El::p2, minusB + " - " + root, measure);
-    s[El::p3].x = s[El::p2].x;
-    s[El::p3].w = s[El::p2].w;
-    setText(s, El::p6, integerText(whole(minusB) - whole(root)), measure);
-    s[El::p4].x = s[El::p3].x + 31;
-    setText(s, El::p4, twoA, measure);
-    span(s, El::p3, {El::p2, El::p4});
-    s[El::p5].x = clearOf(s[El::p3].x + 96, right(s, El::p3));
-    s[El::p6].x = s[El::p5].x + 28;
-    s[El::p7].x = s[El::p6].x;
-    s[El::p7].w = s[El::p6].w;
-    setText(s, El::p8, s[El::p4].text, measure);
-    s[El::p8].x = s[El::p7].x + roundedHalf(s[El::p7].w) - 9;
-    span(s, El::p7, {El::p6, El::p8});
-    const double x2 = static_cast<double>(whole(s[El::p6].text)) / static_cast<double>(whole(s[El::p8].text));
-    setText(s, El::x2, decimalText(x2, separator), measure);
-    s[El::p9].x = clearOf(s[El::p6].x + 36, right(s, El::p7));
-    s[El::x2].x = s[El::p9].x + 20;
-    s[El::ct2].x = right(s, El::x2) - 11;
+    const std::int32_t sums[2] = {whole(minusB) + whole(root), whole(minusB) - whole(root)};
+    const char* signs[2] = {" + ", " - "};
+    for (int i = 0; i < 2; ++i) {
+        const RootRow& row = kRootRows[i];
+        s[row.numerator].x = s[row.caption].x + 79;
+        setText(s, row.numerator, minusB + signs[i] + root, measure);
+        s[row.bar].x = s[row.numerator].x;
+        s[row.bar].w = s[row.numerator].w;
+        setText(s, row.denominator, twoA, measure);
+        s[row.denominator].x = s[row.bar].x + std::max(31, roundedHalf(s[row.bar].w - s[row.denominator].w));
+        span(s, row.bar, {row.numerator, row.denominator});
+        s[row.equals].x = std::max(s[row.bar].x + 96, right(s, row.bar) + kRoomBeforeEquals);
+        setText(s, row.value, integerText(sums[i]), measure);
+        s[row.value].x = std::max(s[row.equals].x + 28, right(s, row.equals) + kRoomAfterEquals);
+        s[row.valueBar].x = s[row.value].x;
+        s[row.valueBar].w = s[row.value].w;
+        setText(s, row.valueDenominator, twoA, measure);
+        s[row.valueDenominator].x = centredUnder(s, row.valueBar, row.valueDenominator);
+        span(s, row.valueBar, {row.value, row.valueDenominator});
+        const double x = static_cast<double>(whole(s[row.value].text)) /
+                         static_cast<double>(whole(s[row.valueDenominator].text));
+        setText(s, row.decimal, decimalText(x, separator), measure);
+        s[row.secondEquals].x = std::max(s[row.value].x + 36, right(s, row.valueBar) + kRoomBeforeEquals);
+        s[row.decimal].x = std::max(s[row.secondEquals].x + 20, right(s, row.secondEquals) + kRoomAfterEquals);
+        s[row.stroke].x = right(s, row.decimal) - 11;
+    }
 
     s[El::re].visible = true;
     const std::string& t1 = s[El::x1].text;
@@ -492,6 +497,17 @@ StageResult finalStage(const Resolution& current, char separator, const Measure&
     s.copyEnabled = true;
     s.codigoResultado = Outcome::SolutionSet;
     return out;
+}
+
+Resolution resolvedBoard(const Resolution& started, const std::string& a, const std::string& b, DisplayMode mode,
+                         char separator, const Measure& measure)
+{
+    if (mode == DisplayMode::ShowAll || !started[El::Button5].visible || !started[El::Button5].enabled)
+        return started;
+    const Resolution formula = secondStage(started, a, b, mode, separator, measure).final();
+    if (!formula[El::ultimobotao].visible || !formula[El::ultimobotao].enabled)
+        return formula;
+    return finalStage(formula, separator, measure).final();
 }
 
 StageResult limpar(const Resolution& current)

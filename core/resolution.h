@@ -32,6 +32,16 @@ enum class ElementKind {
 // The width the solution set `re` keeps, whatever its text.
 constexpr int kSolutionWidth = 559;
 
+// The roots column reads "fraction = fraction = value". However long its numbers, an "=" stands at
+// least this far after the fraction before it, and what follows an "=" at least this far after it:
+// the least room x² - 5x + 6 leaves there, in the bundled face, where the fixed offsets were drawn
+// for. Where the offsets leave more, they hold.
+constexpr int kRoomBeforeEquals = 21;
+constexpr int kRoomAfterEquals = 5;
+// The width of one digit of a small label, which the offset that places 2a under a value's bar
+// centres; a wider 2a is centred under the bar from its own width.
+constexpr int kOneDigitWidth = 18;
+
 // The labels: they size themselves to their text.
 bool isLabel(ElementKind kind);
 
@@ -118,6 +128,9 @@ struct StageResult {
     std::optional<Message> message;
     std::optional<Resolution> afterMessage;  // the field once the box has closed
     FieldActions actions;
+    // The stage drew its column: false only for a "Calcular !" that refused the fields. A stage
+    // that draws again what is already drawn has drawn it all the same.
+    bool drawn = false;
     const Resolution& final() const { return afterMessage ? *afterMessage : state; }
 };
 
@@ -151,6 +164,11 @@ StageResult secondStage(const Resolution& current, const std::string& a, const s
 // `a3`. A text there that is no whole number, or one beyond 999 999 999 in magnitude, reads as 0; no
 // state, however it was built, makes the arithmetic overflow.
 StageResult finalStage(const Resolution& current, char separator, const Measure& measure);
+
+// The field as the resolution `started` by "Calcular !" ends when every step is taken, with the
+// field texts a and b it started from: the board the window is to hold.
+Resolution resolvedBoard(const Resolution& started, const std::string& a, const std::string& b, DisplayMode mode,
+                         char separator, const Measure& measure);
 
 // "Limpar / Nova Equação".
 StageResult limpar(const Resolution& current);

@@ -24,4 +24,14 @@ ScreenPoint centredFrame(const ScreenRect& area, int clientWidth, int clientHeig
 // client area, the frame then drawn around it, has to put it so that the frame stands centred.
 ScreenPoint centredClient(const ScreenRect& area, int clientWidth, int clientHeight, const FrameMargins& frame);
 
+struct WindowBox {
+    int x = 0, clientWidth = 0;
+    bool operator==(const WindowBox&) const = default;
+};
+
+// Where a window whose frame now stands at `frameX`, its client area `clientWidth` wide, goes to hold
+// a client area `wanted` wide: it never narrows, widens as far as `area` allows, and moves left only
+// as far as it must to keep its frame inside `area`, never right.
+WindowBox widenedWindow(const ScreenRect& area, int frameX, int clientWidth, int wanted, const FrameMargins& frame);
+
 }  // namespace velmora

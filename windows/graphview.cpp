@@ -1,5 +1,6 @@
 #include "graphview.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include "graphaccess.h"
 
 using namespace velmora;
 
@@ -50,6 +53,7 @@ QPointF nearestOn(const QRectF& box, QPointF from)
 
 GraphView::GraphView(QWidget* parent) : QWidget(parent)
 {
+    graphaccess::install();
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // A tab stop, so that a screen reader reaches the picture's description with the keyboard.
@@ -65,7 +69,13 @@ void GraphView::setEquation(std::int32_t a, std::int32_t b, std::int32_t c, cons
                          },
                          metrics.height()};
     graph_ = velmora::graph(a, b, c, title, separator, width(), height(), text);
+    readings_ = velmora::readGraphTexts(*graph_, separator);
     update();
+    // The texts a reader goes through are new.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QImage GraphView::image() const

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "graph.h"
 
@@ -19,6 +20,8 @@ public:
     // Lays the picture of y = ax² + bx + c out for this plot; `title` heads it.
     void setEquation(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& title, char separator);
     const std::optional<velmora::Graph>& graph() const { return graph_; }
+    // Every text of the picture in reading order, in words, with its box.
+    const std::vector<velmora::GraphTextReading>& readings() const { return readings_; }
 
     // The picture as the plot shows it, at the screen's density.
     QImage image() const;
@@ -38,5 +41,6 @@ private:
     void draw(QPainter& painter, bool focusFrame) const;
 
     std::optional<velmora::Graph> graph_;
+    std::vector<velmora::GraphTextReading> readings_;
     QMenu* popup_ = nullptr;
 };

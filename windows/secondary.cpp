@@ -99,9 +99,19 @@ int SecondaryWindow::showModal()
     return result;
 }
 
+void SecondaryWindow::giveToOwner()
+{
+    if (!owner_ || owner_ == this || !owner_->windowHandle())
+        return;
+    create();
+    if (QWindow* window = windowHandle(); window && window->transientParent() != owner_->windowHandle())
+        window->setTransientParent(owner_->windowHandle());
+}
+
 void SecondaryWindow::setVisible(bool visible)
 {
     if (visible) {
+        giveToOwner();
         buildContent();
         inkOnGround(background_);
     }

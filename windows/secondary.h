@@ -21,6 +21,10 @@ public:
                     const QColor& background, Background rule);
     ~SecondaryWindow() override;
 
+    // The window it belongs to: the window manager keeps it above that one as a dialog of it, and
+    // minimises and restores the two together.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
     // The main window's current background colour, read on every showing.
     void setMainColour(std::function<QColor()> mainColour) { mainColour_ = std::move(mainColour); }
 
@@ -51,7 +55,12 @@ protected:
     // whatever else a window draws there.
     virtual void inkOnGround(const QColor& ground);
 
+    // The next showing is centred, as a first one is: the last one did not stay on the screen.
+    void centreNextShowing() { shownBefore_ = false; }
+
 private:
+    void giveToOwner();
+
     void centre();
 
     std::function<QColor()> mainColour_;
@@ -59,5 +68,6 @@ private:
     QColor background_;
     Background rule_;
     bool shownBefore_ = false;
+    QWidget* owner_ = nullptr;
     bool keyPreview_ = false;
 };

@@ -6,11 +6,13 @@
 #include <QTimer>
 #include <variant>
 
+#include "announcement.h"
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
 #include "numberlocale.h"
 #include "pictures.h"
+#include "reading.h"
 #include "vertex.h"
 
 namespace {
@@ -113,6 +115,8 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     fechar_->installEventFilter(this);
     connect(fechar_, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);
 
+    announcement_ = new Announcement(this);
+
     // Runs only while a failed showing waits to be closed.
     timer_ = new QTimer(this);
     timer_->setObjectName(QStringLiteral("Timer1"));
@@ -147,8 +151,15 @@ void TCoordenada::applyView(const velmora::VertexView& view)
     const std::pair<Label*, const velmora::VertexLabel*> labels[] = {
         {e.eq2, &view.eq2}, {e.eq3, &view.eq3}, {e.i1, &view.i1}, {e.o1, &view.o1}, {e.o2, &view.o2},
         {e.i2, &view.i2},   {e.r1, &view.r1},   {e.r2, &view.r2}, {e.v, &view.v}};
-    for (const auto& [label, l] : labels)
+    for (const auto& [label, l] : labels) {
         place(label, QString::fromStdString(l->text), l->x);
+        // A reader's flat review meets each number in words ("-(-4)" is not "hífen abre
+        // parêntesis"); 2a's dot is the product's.
+        std::string words = velmora::readWords(l->text, separator_);
+        if (label == e.eq3)
+            words = velmora::readProducts(l->text, separator_);
+        label->setAccessibleName(QString::fromStdString(words));
+    }
     e.s1->resize(view.s1w, e.s1->height());
     e.s2->setGeometry(view.s2x, e.s2->y(), view.s2w, e.s2->height());
 }
@@ -157,10 +168,13 @@ void TCoordenada::formShow()
 {
     Label* equacao = elements_.equacao;
     equacao->setText(equation_);
+    equacao->setAccessibleName(QString::fromStdString(velmora::readWords(equation_.toStdString(), separator_)));
     equacao->resize(262, equacao->height());
 
     const velmora::VertexView view = velmora::vertexView(coefA_, coefB_, coefC_, separator_, &TCoordenada::measure);
     applyView(view);
+    // The working, said once the window is active: a reader speaks the window and its focus first.
+    working_ = QString::fromStdString(velmora::readVertex(view, separator_));
     if (view.failed) {
         // The box comes first; the window then appears and closes itself within one tick.
         erroVertice_ = true;
@@ -192,8 +206,21 @@ void TCoordenada::formClose()
     applyView(velmora::vertexReset(&TCoordenada::measure));
     if (erroVertice_ && dropEquation_)
         dropEquation_();
+    // A showing that closed itself at once does not count as the first: the next one is centred.
+    if (erroVertice_ && !shownWhole_)
+        centreNextShowing();
+    shownWhole_ = shownWhole_ || !erroVertice_;
     erroVertice_ = false;
     timer_->stop();
+}
+
+bool TCoordenada::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !working_.isEmpty()) {
+        announcement_->say(working_);
+        working_.clear();
+    }
+    return SecondaryWindow::event(event);
 }
 
 bool TCoordenada::eventFilter(QObject* watched, QEvent* event)

@@ -8,6 +8,7 @@
 #include "secondary.h"
 #include "vertex.h"
 
+class Announcement;
 class Desktop;
 class Label;
 class QPushButton;
@@ -65,6 +66,7 @@ public:
 protected:
     void formShow() override;
     void done(int result) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
@@ -82,6 +84,9 @@ private:
     VertexSurface elements_;
     QPushButton* fechar_ = nullptr;
     QTimer* timer_ = nullptr;
+    Announcement* announcement_ = nullptr;
+    QString working_;  // what a reader is told of this showing once the window is active
     std::int32_t coefA_ = 0, coefB_ = 0, coefC_ = 0;
     bool erroVertice_ = false;
+    bool shownWhole_ = false;  // a showing has stayed on the screen
 };

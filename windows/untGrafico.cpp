@@ -39,12 +39,10 @@ Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
     connect(fechar_, &QPushButton::clicked, this, &Tgrafico::BitBtn1Click);
 }
 
-void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& aText, const QString& bText,
-                       const QString& cText)
+void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
 {
-    const std::string title = velmora::graphTitle(aText.toStdString(), bText.toStdString(), cText.toStdString());
-    plot_->setEquation(a, b, c, title, separator_);
-    plot_->setAccessibleDescription(QString::fromStdString(velmora::readGraph(plot_->graph()->p, title, separator_)));
+    plot_->setEquation(a, b, c, velmora::graphTitle(a, b, c), separator_);
+    plot_->setAccessibleDescription(QString::fromStdString(velmora::readGraph(plot_->graph()->p, separator_)));
     showModal();
 }
 

@@ -18,10 +18,8 @@ class Tgrafico : public SecondaryWindow {
 public:
     Tgrafico(Desktop& desktop, const QLocale& locale);
 
-    // The coefficients and the field texts the equation is written from, handed over by the main
-    // window's command, then the modal showing.
-    void showFor(std::int32_t a, std::int32_t b, std::int32_t c, const QString& aText, const QString& bText,
-                 const QString& cText);
+    // The coefficients, handed over by the main window's command, then the modal showing.
+    void showFor(std::int32_t a, std::int32_t b, std::int32_t c);
 
     GraphView* plot() const { return plot_; }
     void BitBtn1Click();

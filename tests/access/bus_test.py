@@ -410,9 +410,9 @@ class Reader:
         bar = self.control(main, "status bar")
         panels = [(bar.getChildAtIndex(i).description, bar.getChildAtIndex(i).name, self.text_of(bar.getChildAtIndex(i)))
                   for i in range(bar.childCount)]
-        # Each panel is read by its name, which holds its text.
-        if [p[0] for p in panels] != ["Equação", "Relógio"] or not all(p[2] and p[1] == f"{p[0]}, {p[2]}"
-                                                                      for p in panels):
+        # Each panel is read by its name, which holds its text: the equation's in words.
+        if [p[0] for p in panels] != ["Equação", "Relógio"] or not all(p[2] for p in panels) \
+                or not panels[0][1].startswith("Equação, Velmora, ") or panels[1][1] != f"Relógio, {panels[1][2]}":
             raise Failure(f"status bar panels: {panels}")
         log("  ok: the tree")
 

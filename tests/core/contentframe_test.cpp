@@ -55,6 +55,33 @@ TEST(NewlyDrawn, SpansWhatAStepAddsOrChanges)
     EXPECT_EQ(newlyDrawn(before, changed, tenEach), (Span{300, 380}));
 }
 
+TEST(NewestColumn, IsTheRightmostColumnShownWithItsStepButton)
+{
+    EXPECT_EQ(newestColumn(Resolution{}, tenEach), std::nullopt);
+    Resolution s = withShown({{El::eq1, 41, 200, "= b² - 4ac"}, {El::eq2, 41, 300, "= 5² - 4.1.6"},
+                              {El::Button5, 290, 113, ""}});
+    EXPECT_EQ(newestColumn(s, tenEach), (Span{41, 403}));
+    // The formula column, once shown, is the newest, with the step button it leaves ready.
+    s[El::eq5] = {true, true, "-5", 360, 30, 46};
+    s[El::ultimobotao] = {true, true, "", 500, 113, 30};
+    EXPECT_EQ(newestColumn(s, tenEach), (Span{360, 613}));
+    // The roots column with the solution set; the set counts to the end of its text.
+    s[El::o1] = {true, true, "X' = ", 640, 50, 46};
+    s[El::re] = {true, true, "S = {3, 2}", 700, 559, 46};
+    EXPECT_EQ(newestColumn(s, tenEach), (Span{640, 800}));
+    // Drawn again, the same drawing is the newest column all the same.
+    EXPECT_EQ(newestColumn(Resolution(s), tenEach), (Span{640, 800}));
+}
+
+TEST(BoardWidth, FromTheCaptionsToTheEndWithTheMargin)
+{
+    EXPECT_EQ(boardWidth(Resolution{}, tenEach), kViewWidth);
+    EXPECT_EQ(boardWidth(withShown({{El::x1, 700, 200, "1"}}), tenEach), kViewWidth);
+    EXPECT_EQ(boardWidth(withShown({{El::x1, 1200, 200, "1"}}), tenEach), 1400 + kSurfaceMargin);
+    EXPECT_EQ(boardWidth(withShown({{El::re, 900, 559, "S = {0,666666666666667, -4}"}}), tenEach),
+              900 + 270 + kSurfaceMargin);
+}
+
 struct ScrollCase {
     const char* name;
     int scroll, surface;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
+
 #include "resolution.h"
 
 using namespace velmora;
@@ -297,10 +300,13 @@ TEST_P(FinalStage, TextsAndPlacement)
     EXPECT_EQ(s[El::o1].x, s[El::ss].x + 13);
     EXPECT_EQ(s[El::o2].x, s[El::o1].x + 79);
     EXPECT_EQ(s[El::o3].w, s[El::o2].w);
-    EXPECT_EQ(s[El::o4].x, s[El::o3].x + 31);
-    EXPECT_EQ(s[El::o6].x, s[El::o3].x + 96 + 28);
+    // The fixed offsets, unless the numbers before them are too long for them: "-3 +  5" at 12 px
+    // a character leaves less than the worked example's room before the "=".
+    EXPECT_EQ(s[El::o4].x, s[El::o3].x + std::max(31, roundedHalf(s[El::o2].w - s[El::o4].w)));
+    EXPECT_EQ(s[El::o5].x, std::max(s[El::o3].x + 96, s[El::o3].x + s[El::o3].w + kRoomBeforeEquals));
+    EXPECT_EQ(s[El::o6].x, s[El::o5].x + 28);
     EXPECT_EQ(s[El::o8].x, s[El::o7].x + roundedHalf(s[El::o7].w) - 9);
-    EXPECT_EQ(s[El::x1].x, s[El::o6].x + 36 + 20);
+    EXPECT_EQ(s[El::x1].x, std::max(s[El::o6].x + 36, s[El::o7].x + s[El::o7].w + kRoomBeforeEquals) + 20);
     EXPECT_EQ(s[El::ct1].x, s[El::x1].x + s[El::x1].w - 11);
     EXPECT_EQ(s[El::p1].x, s[El::o1].x);
     EXPECT_EQ(s[El::p8].x, s[El::p7].x + roundedHalf(s[El::p7].w) - 9);
@@ -317,6 +323,45 @@ INSTANTIATE_TEST_SUITE_P(Table, FinalStage, testing::Combine(testing::Values(
     FinalCase{"1", "-4", "4", "4 +  0", "4", "2", "2", "4 -  0", "4", "2", "S = {2}"},
     FinalCase{"1", "0", "-9", "0 +  6", "6", "2", "3", "0 -  6", "-6", "-3", "S = {3, -3}"}),
     testing::Values(',', '.')));
+
+// Where the offsets leave room enough, the roots column stands exactly where they put it.
+TEST(FinalStage, TheWorkedExampleKeepsTheFixedOffsets)
+{
+    const Resolution s = solveStepByStep("1", "-5", "6", ',');
+    for (const auto& [caption, numerator, bar, denominator, equals, value, valueBar, valueDenominator, secondEquals,
+                      decimal] : {std::array{El::o1, El::o2, El::o3, El::o4, El::o5, El::o6, El::o7, El::o8, El::o9, El::x1},
+                                  std::array{El::p1, El::p2, El::p3, El::p4, El::p5, El::p6, El::p7, El::p8, El::p9, El::x2}}) {
+        EXPECT_EQ(s[numerator].x, s[caption].x + 79);
+        EXPECT_EQ(s[denominator].x, s[bar].x + 31);
+        EXPECT_EQ(s[equals].x, s[bar].x + 96);
+        EXPECT_EQ(s[value].x, s[equals].x + 28);
+        EXPECT_EQ(s[valueDenominator].x, s[valueBar].x + roundedHalf(s[valueBar].w) - 9);
+        EXPECT_EQ(s[secondEquals].x, s[value].x + 36);
+        EXPECT_EQ(s[decimal].x, s[secondEquals].x + 20);
+    }
+}
+
+// Long numbers push the "=" signs and what follows them clear, and a short 2a stands in the middle
+// of a long bar.
+TEST(FinalStage, LongNumbersKeepTheirRoom)
+{
+    const Resolution s = solveStepByStep("7", "9999", "0", ',');
+    for (const auto& [numerator, bar, denominator, equals, value, valueBar, valueDenominator, secondEquals, decimal] :
+         {std::array{El::o2, El::o3, El::o4, El::o5, El::o6, El::o7, El::o8, El::o9, El::x1},
+          std::array{El::p2, El::p3, El::p4, El::p5, El::p6, El::p7, El::p8, El::p9, El::x2}}) {
+        const auto end = [&s](El e) { return s[e].x + s[e].w; };
+        EXPECT_GE(s[equals].x, end(bar) + kRoomBeforeEquals) << info(equals).name;
+        EXPECT_GE(s[value].x, end(equals) + kRoomAfterEquals) << info(value).name;
+        EXPECT_GE(s[secondEquals].x, end(valueBar) + kRoomBeforeEquals) << info(secondEquals).name;
+        EXPECT_GE(s[decimal].x, end(secondEquals) + kRoomAfterEquals) << info(decimal).name;
+        for (const auto& [over, under] : {std::pair{bar, denominator}, std::pair{valueBar, valueDenominator}}) {
+            const int leftRoom = s[under].x - s[over].x, rightRoom = end(over) - end(under);
+            EXPECT_GE(leftRoom, 0) << info(under).name;
+            EXPECT_GE(rightRoom, 0) << info(under).name;
+            EXPECT_LE(std::abs(leftRoom - rightRoom), 1) << info(under).name << " is not centred";
+        }
+    }
+}
 
 TEST(ShowAll, OneCalcularDrawsEverythingWithoutStepButtons)
 {

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <unordered_map>
@@ -19,6 +22,7 @@
 #include "contentframe.h"
 #include "layoutcheck.h"
 #include "resolution.h"
+#include "windowplace.h"
 
 using namespace velmora;
 
@@ -152,6 +156,21 @@ std::vector<layoutcheck::Fault> layoutFaults(const Resolution& s, const std::str
         if (b.shown && (b.x + b.inkLeft < 0 || b.x + std::max(b.width, b.inkRight) > surface))
             faults.push_back({std::string(sp.name) + " ends outside the scroll range", what});
     }
+    // No "=" of the roots column comes nearer to what stands beside it than the worked example's.
+    if (s[El::re].visible && s[El::o1].visible) {
+        const auto boxes = [&s](std::string_view name) { return box(s, name); };
+        for (const auto& row : {std::array<layoutcheck::Parts, 5>{{{"o2", "o3", "o4"}, {"o5"}, {"o6", "o7", "o8"}, {"o9"}, {"x1", "ct1"}}},
+                                std::array<layoutcheck::Parts, 5>{{{"p2", "p3", "p4"}, {"p5"}, {"p6", "p7", "p8"}, {"p9"}, {"x2", "ct2"}}}}) {
+            for (std::size_t i = 1; i < row.size(); ++i) {
+                const layoutcheck::Item before = layoutcheck::item(boxes, row[i - 1]);
+                const layoutcheck::Item after = layoutcheck::item(boxes, row[i]);
+                const int room = i % 2 == 1 ? kRoomBeforeEquals : kRoomAfterEquals;
+                if (after.left - before.right < room)
+                    faults.push_back({after.name + " stands too near " + before.name,
+                                      what + ": " + std::to_string(after.left - before.right) + " px"});
+            }
+        }
+    }
     return faults;
 }
 
@@ -217,6 +236,23 @@ TEST(Layout, MeasuresWithTheBundledFace)
     EXPECT_GT(measureWhole(ElementKind::LargeLabel, "= 99960004 + 0"), measureWhole(ElementKind::SmallLabel, "= 99960004 + 0"));
 }
 
+// The room the roots column keeps around its "=" signs is the least that x² - 5x + 6 leaves there
+// with the bundled face.
+TEST(Layout, RoomAroundTheEqualsIsTheWorkedExamples)
+{
+    const Resolution s = solveStepByStep(initialResolution(kMeasure), {1, -5, 6});
+    const auto end = [&s](El e) { return s[e].x + s[e].w; };
+    EXPECT_EQ(std::min({s[El::o5].x - end(El::o3), s[El::o9].x - end(El::o7), s[El::p5].x - end(El::p3),
+                        s[El::p9].x - end(El::p7)}),
+              kRoomBeforeEquals);
+    EXPECT_EQ(std::min({s[El::o6].x - end(El::o5), s[El::x1].x - end(El::o9), s[El::p6].x - end(El::p5),
+                        s[El::x2].x - end(El::p9)}),
+              kRoomAfterEquals);
+    // One digit of a small label is no wider than the width the place of 2a under a value centres.
+    for (char digit = '0'; digit <= '9'; ++digit)
+        EXPECT_LE(measureWhole(ElementKind::SmallLabel, std::string(1, digit)), kOneDigitWidth);
+}
+
 struct Named {
     const char* name;
     Equation q;
@@ -247,8 +283,48 @@ INSTANTIATE_TEST_SUITE_P(Table, Seen, testing::Values(
     Named{"WorkedExample", {1, -5, 6}, DisplayMode::StepByStep},
     Named{"WideFormulaFromAFreshStart", {1, -100, 0}, DisplayMode::ShowAll},
     Named{"WorkedExampleShowingAll", {1, -5, 6}, DisplayMode::ShowAll},
-    Named{"LargestNumbersShowingAll", {1, 9998, 0}, DisplayMode::ShowAll}),
+    Named{"LargestNumbersShowingAll", {1, 9998, 0}, DisplayMode::ShowAll},
+    Named{"EqualsAfterAWideNumerator", {3, 10, -8}, DisplayMode::StepByStep},
+    Named{"EqualsAfterALongSum", {9999, 9998, -1}, DisplayMode::ShowAll},
+    Named{"EqualsAfterALongValue", {7, 9999, 0}, DisplayMode::ShowAll}),
     [](const testing::TestParamInfo<Named>& info) { return std::string(info.param.name); });
+
+// A learner solving step by step on a screen `screenWidth` wide: the window takes the whole board
+// at Calcular, as far as the screen allows, and after each stage the view shows the newest column
+// (whole, when it fits the view); at the end, the whole board when it fits.
+std::vector<std::string> viewFaults(const Resolution& start, const Equation& q, int screenWidth)
+{
+    std::vector<std::string> faults;
+    const std::string a = std::to_string(q.a), b = std::to_string(q.b), c = std::to_string(q.c);
+    const StageResult first = calcular(start, a, b, c, DisplayMode::StepByStep, ',', kMeasure);
+    const Resolution board = resolvedBoard(first.final(), a, b, DisplayMode::StepByStep, ',', kMeasure);
+    const int view =
+        widenedWindow({0, 0, screenWidth, 1024}, 27, kViewWidth, boardWidth(board, kMeasure), {1, 20, 1, 1}).clientWidth;
+    const std::string what = describe(q) + " on a screen " + std::to_string(screenWidth) + " px wide";
+    int scroll = 0;
+    Resolution s = first.final();
+    for (int stage = 0;; ++stage) {
+        const int surface = std::max(surfaceWidth(s, kMeasure), view);
+        const auto column = newestColumn(s, kMeasure);
+        if (column) {
+            scroll = scrollToShow(stage == 0 ? 0 : scroll, view, surface, *column);
+            const bool fits = column->right - column->left <= view;
+            if (column->right > scroll + view || (fits && column->left < scroll))
+                faults.push_back("stage " + std::to_string(stage) + " not in view, " + what);
+        }
+        if (stage == 0 && s[El::Button5].visible && s[El::Button5].enabled)
+            s = secondStage(s, a, b, DisplayMode::StepByStep, ',', kMeasure).final();
+        else if (stage == 1 && s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
+            s = finalStage(s, ',', kMeasure).final();
+        else
+            break;
+    }
+    if (boardWidth(s, kMeasure) <= view && scroll != 0)
+        faults.push_back("the whole board is not in view, " + what);
+    if (boardWidth(s, kMeasure) > view && view + 2 < screenWidth)
+        faults.push_back("the window is narrower than the screen allows, " + what);
+    return faults;
+}
 
 // Step by step, showing all from a fresh start, and showing all after the widest equation was
 // solved step by step, so that the second rule comes from far right.
@@ -258,16 +334,58 @@ TEST(Layout, EveryEquationInEveryMode)
     const Resolution start = initialResolution(kMeasure);
     Faults faults;
     Resolution widest = start;
+    // The widest boards, which the window widens to hold: a textbook equation's on a screen 1,280 px
+    // wide, every one's on a screen 1,920 px wide, frame included.
+    struct Widest {
+        int width = 0;
+        std::string what;
+        void see(const Resolution& s, const std::string& where)
+        {
+            const int w = boardWidth(s, kMeasure);
+            if (w > width) {
+                width = w;
+                what = where;
+            }
+        }
+    } textbook, any;
+    constexpr int kFrames = 8;  // a window manager's left and right borders, generously
+    int textbookBeyond1280 = 0, textbookBoards = 0;
+    // A textbook board is counted after textbook equations only: showing all after the widest
+    // equation of the range starts the roots column where that one left it.
+    const auto board = [&](const Resolution& s, const Equation& q, const std::string& where) {
+        if (q.a <= 12 && std::abs(q.b) <= 30 && std::abs(q.c) <= 60 &&
+            where != ", showing all after the widest") {
+            textbook.see(s, describe(q) + where);
+            ++textbookBoards;
+            textbookBeyond1280 += boardWidth(s, kMeasure) + kFrames > 1280;
+        }
+        any.see(s, describe(q) + where);
+    };
     for (const Equation& q : all) {
         const Resolution s = solveStepByStep(start, q);
         faults.add(layoutFaults(s, describe(q) + ", step by step"));
+        board(s, q, ", step by step");
+        for (int screen : {1280, 1920})
+            for (const std::string& fault : viewFaults(start, q, screen))
+                faults.add({{fault.substr(0, fault.find(',')), fault}});
         if (s[El::re].visible && s.keptRuleX > widest.keptRuleX)
             widest = s;
-        faults.add(layoutFaults(solveShowingAll(start, q), describe(q) + ", showing all"));
+        const Resolution shown = solveShowingAll(start, q);
+        faults.add(layoutFaults(shown, describe(q) + ", showing all"));
+        board(shown, q, ", showing all");
     }
-    for (const Equation& q : all)
-        faults.add(layoutFaults(solveShowingAll(widest, q), describe(q) + ", showing all after the widest"));
+    for (const Equation& q : all) {
+        const Resolution s = solveShowingAll(widest, q);
+        faults.add(layoutFaults(s, describe(q) + ", showing all after the widest"));
+        board(s, q, ", showing all after the widest");
+    }
     faults.expectNone();
+    std::printf("widest textbook board: %d px (%s); %d of %d textbook boards wider than a 1280 px screen\n"
+                "widest board: %d px (%s)\n",
+                textbook.width, textbook.what.c_str(), textbookBeyond1280, textbookBoards, any.width,
+                any.what.c_str());
+    // Every board the fields can make fits a screen 1,920 px wide, so the window can hold it.
+    EXPECT_LE(any.width + kFrames, 1920) << any.what;
 }
 
 int main(int argc, char** argv)

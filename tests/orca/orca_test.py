@@ -10,9 +10,9 @@ ends the user's own screen reader; the test proves it by running beside a stand-
 orca of the same user, which must survive it. Exits 77 (skipped) when the tools it needs are not
 installed or no namespace can be had, except in CI (CI=true), where that fails.
 
-  orca_test.py VELMORA [SCENARIO]            the test: the board (the default), the calculator or
-                                             the windows with texts only, each on a desktop of
-                                             its own
+  orca_test.py VELMORA [SCENARIO]            the test: the board (the default), the calculator,
+                                             the vertex window or the windows with texts only,
+                                             each on a desktop of its own
   orca_test.py VELMORA [SCENARIO] --record   prints what was said after each key, checks nothing,
                                              and leaves Orca's debug output in orca-debug.txt
 """
@@ -508,6 +508,24 @@ class Session:
                    never=["macron"])
         self.press("Escape", what="Esc: close the calculator", expect=["Calculadora Tradicional"])
 
+    def vertex(self):
+        """The vertex window, opened by keyboard: its whole working is said, not only V."""
+        self.enter_equation("1", "-4", "3")
+        for _ in range(20):
+            words = self.press("Tab", what="Tab", settle=1.0)
+            if "Coordenadas do Vértice" in words:
+                break
+        else:
+            self.failures.append("Tab to Coordenadas do Vértice")
+            return
+        self.press("Return", what="Enter: the vertex window", settle=2.5, expect=[
+            "x do vértice igual a menos b sobre 2 a, igual a menos abre parênteses menos 4 fecha parênteses sobre "
+            "2 vezes 1, igual a 4 sobre 2, igual a 2.",
+            "com x igual a 2, a x ao quadrado mais b x mais c igual a menos 1.",
+            "V igual a abre parênteses 2 e menos 1 fecha parênteses."])
+        self.press("Escape", what="Esc: close the vertex window", expect=["Coordenadas do Vértice"])
+
+
     def open_from_menu(self, title, path, what, expect):
         """Opens a window from the main window's menu bar by keyboard: Alt to the bar, Right to the
         menu `title`, Down into it and on along `path` (each entry as heard, Right into a submenu),
@@ -569,7 +587,8 @@ class Session:
         self.press("Escape", what="Esc: close the rules", settle=2.0)
 
 
-SCENARIOS = ("board", "calculator", "windows")
+
+SCENARIOS = ("board", "calculator", "vertex", "windows")
 
 
 if __name__ == "__main__":

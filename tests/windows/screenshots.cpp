@@ -153,7 +153,8 @@ int main(int argc, char** argv)
         const char *a, *b, *c;
     } graphs[] = {{"1", "-5", "6"},     {"1", "-2", "1"},       {"2", "3", "5"},        {"1", "0", "-4"},
                   {"3", "-299", "-100"}, {"1", "9998", "9999"}, {"9999", "9999", "9999"}, {"9999", "1", "0"},
-                  {"1", "2", "-1"}};
+                  {"1", "2", "-1"},      {"3", "10", "-8"},      {"1", "9999", "0"},     {"1", "2", "1"},
+                  {"9999", "1", "9999"}, {"1", "0", "1"},        {"1", "-999", "0"},     {"1", "0", "0"}};
     for (const auto& q : graphs) {
         type(p, q.a, q.b, q.c);
         const QString name = QStringLiteral("graph-%1_%2_%3").arg(q.a, q.b, q.c);
@@ -162,6 +163,22 @@ int main(int argc, char** argv)
             w->close();
         });
         p.main()->GraficodaParabola1Click();
+    }
+
+    // The exact roots: a radical without b, two irrational roots, two rational ones, complex roots, and
+    // the largest numbers.
+    const struct {
+        const char *a, *b, *c;
+    } exact[] = {{"1", "0", "-2"}, {"1", "-5", "3"}, {"3", "10", "-8"}, {"1", "1", "1"}, {"9999", "9998", "-1"},
+                 {"9999", "-999", "-999"}, {"9997", "9999", "9998"}};
+    for (const auto& q : exact) {
+        type(p, q.a, q.b, q.c);
+        const QString name = QStringLiteral("exact-%1_%2_%3").arg(q.a, q.b, q.c);
+        whenModalShown([&out, name](QWidget* w) {
+            save(w, out, name);
+            w->close();
+        });
+        p.main()->RaizesExatas1Click();
     }
 
     ColourDialog colours(QColor(0, 0, 128), p.main());

@@ -10,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QMenu>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -163,6 +165,54 @@ inline void chooseFromPopup(QWidget* widget, const char* action, QPoint pos = {}
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     QTRY_VERIFY(!menu->isVisible());
 }
+
+// The arrow keys to the entry and Enter, as a keyboard user does, on a menu just opened.
+inline void chooseInOpenMenu(QMenu* menu, QAction* entry)
+{
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    for (int i = 0; i < 100 && menu->activeAction() != entry; ++i) {
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        QTest::qWait(10);
+    }
+    QCOMPARE(menu->activeAction(), entry);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// An entry of the menu bar, opened and chosen with the pointer.
+inline void chooseFromMenuBar(QMainWindow* window, const char* menuName, const char* entryName)
+{
+    QMenuBar* bar = window->menuBar();
+    QAction* menuAction = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->objectName() == QLatin1String(menuName))
+            menuAction = a;
+    QVERIFY2(menuAction, menuName);
+    click(bar, Qt::LeftButton, bar->actionGeometry(menuAction).center());
+    QMenu* menu = menuAction->menu();
+    QTRY_VERIFY(menu->isVisible());
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String(entryName))
+            entry = a;
+    QVERIFY2(entry, entryName);
+    chooseInOpenMenu(menu, entry);
+}
+
+// An entry of the popup a right click on `widget` opens.
+inline void chooseFromPopupByKeys(QWidget* widget, const char* entryName)
+{
+    click(widget, Qt::RightButton);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* entry = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String(entryName))
+            entry = a;
+    QVERIFY2(entry, entryName);
+    chooseInOpenMenu(menu, entry);
+}
+
 
 // Opens the drop-down list with a click and clicks its entry `index`.
 inline void chooseInList(QComboBox* list, int index)

@@ -219,7 +219,12 @@ private slots:
         QCOMPARE(bar->childCount(), 2);
         // A reader reads a label by its name: each panel's name holds its text.
         const auto* panel = p.find<StatusBar>("StatusBar1");
-        QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("Equação, ") + panel->panelText(0));
+        // The equation's panel says the equation in words, with its signs (the panel follows the
+        // title one tick later); the clock as drawn.
+        p.ticks(1);
+        QCOMPARE(panel->panelText(0), QStringLiteral("Velmora   -   [x²  -  5x  +  6 = 0]"));
+        QCOMPARE(bar->child(0)->text(QAccessible::Name),
+                 QStringLiteral("Equação, Velmora, x ao quadrado menos 5 x mais 6 igual a 0"));
         QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Relógio, ") + panel->panelText(1));
         QCOMPARE(bar->child(0)->text(QAccessible::Description), QStringLiteral("Equação"));
         QCOMPARE(bar->child(1)->text(QAccessible::Description), QStringLiteral("Relógio"));
@@ -231,6 +236,39 @@ private slots:
             QCOMPARE(bar->indexOfChild(bar->child(i)), i);
             QCOMPARE(bar->child(i)->parent(), bar);
         }
+    }
+
+    // Wherever the equation reaches a screen reader outside the board, its signs are words: the
+    // window's name (said on every return to it), Calcular's description. The screen keeps its texts.
+    void equationIsGivenInWords_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("nothing typed") << "" << "" << "" << "a x ao quadrado mais b x mais c igual a 0";
+        QTest::newRow("2x² - 3x - 2") << "2" << "-3" << "-2" << "2 x ao quadrado menos 3 x menos 2 igual a 0";
+        QTest::newRow("x² - 5x + 6") << "1" << "-5" << "6" << "x ao quadrado menos 5 x mais 6 igual a 0";
+    }
+
+    void equationIsGivenInWords()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        QFETCH(QString, words);
+        Program p;
+        p.start();
+        p.holdTimer();
+        if (!a.isEmpty())
+            p.typeEquation(a, b, c);
+        p.ticks(2);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(p.main());
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Velmora, ") + words);
+        QVERIFY(p.main()->windowTitle().startsWith(QStringLiteral("Velmora   -   [")));
+        QAccessibleInterface* calcular = QAccessible::queryAccessibleInterface(p.find<QWidget>("Button1"));
+        QCOMPARE(calcular->text(QAccessible::Description),
+                 QStringLiteral("Mostra no Campo de Resolução, a solução para a equação: ") + words);
     }
 
     // The text element reads what the field shows after each stage, its caret at the start of the

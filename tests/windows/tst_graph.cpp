@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 
 #include "elements.h"
 #include "graphview.h"
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(client, QSize(688, 446));
         QVERIFY(modal);
         QCOMPARE(colour, faceGrey());
-        QCOMPARE(title, QStringLiteral("y = x²  -  5x  +  6"));
+        QCOMPARE(title, QStringLiteral("y = x² − 5x + 6"));
         QVERIFY(!graphWindow(p)->isVisible());
         QVERIFY(p.desktop.messages.isEmpty());
     }
@@ -381,6 +382,134 @@ private slots:
             QVERIFY2(description.contains(words), qPrintable(description));
     }
 
+    void everyTextIsAnAccessibleChild_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("equation");
+        QTest::addColumn<QStringList>("values");  // the first children's, as drawn
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("descriptions");
+        QTest::newRow("x² − 5x + 6, comma")
+            << kComma << QStringList{"1", "-5", "6"}
+            << QStringList{"y = x² − 5x + 6", "V = (5/2; −1/4)", "X' = 3", "X'' = 2", "(0; 6)", "x", "0"}
+            << QStringList{"y igual a x ao quadrado menos 5 x mais 6",
+                           "V igual a abre parênteses 5 sobre 2 e menos 1 sobre 4 fecha parênteses",
+                           "X linha igual a 3", "X duas linhas igual a 2", "abre parênteses 0 e 6 fecha parênteses",
+                           "eixo x", "origem, 0"}
+            << QStringList{"", "", "", "", "", "", ""};
+        // Where a label rounds, the description gives the exact value.
+        QTest::newRow("x² − 2, full stop")
+            << kStop << QStringList{"1", "0", "-2"}
+            << QStringList{"y = x² − 2", "V = (0, −2)", "X' ≈ 1.41", "X'' ≈ −1.41", "(0, −2)", "x"}
+            << QStringList{"y igual a x ao quadrado menos 2", "V igual a abre parênteses 0 e menos 2 fecha parênteses",
+                           "X linha aproximadamente igual a 1 ponto 41",
+                           "X duas linhas aproximadamente igual a menos 1 ponto 41",
+                           "abre parênteses 0 e menos 2 fecha parênteses", "eixo x"}
+            << QStringList{"", "", "X linha igual a raiz quadrada de 2", "X duas linhas igual a menos raiz quadrada de 2",
+                           "", ""};
+        QTest::newRow("9999x² + x + 9999, comma")
+            << kComma << QStringList{"9999", "1", "9999"}
+            << QStringList{"y = 9999x² + x + 9999", "Δ < 0: a parábola não corta o eixo x", "V ≈ (−0,000050; 9999,00)",
+                           "(0; 9999)"}
+            << QStringList{"y igual a 9999 x ao quadrado mais x mais 9999",
+                           "Delta menor que zero: a parábola não corta o eixo x",
+                           "V aproximadamente igual a abre parênteses menos 0 vírgula 000050 e 9999 vírgula 00 fecha "
+                           "parênteses",
+                           "abre parênteses 0 e 9999 fecha parênteses"}
+            << QStringList{"", "", "V igual a abre parênteses menos 1 sobre 19998 e 399920003 sobre 39996 fecha parênteses",
+                           ""};
+    }
+
+    // Every text of the plot is a child of its accessible interface, in reading order (the title,
+    // the marked points, then each axis's name and tick labels): its value is the text as drawn, its
+    // name says it in words, and its box is the text's box on the screen.
+    void everyTextIsAnAccessibleChild()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, equation);
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, descriptions);
+        Program p(locale);
+        p.start();
+        p.typeEquation(equation[0], equation[1], equation[2]);
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola2")->isEnabled());
+        QStringList shownValues, shownNames, shownDescriptions, drawn;
+        QList<QAccessible::Role> roles;
+        QList<QRect> boxes;
+        QList<QRectF> expectedBoxes;
+        QRect plotRect;
+        int lastMark = -1, firstTick = -1;
+        QSet<const velmora::PlacedText*> used;
+        whenModalShown([&](QWidget* w) {
+            GraphView* plot = graphWindow(p)->plot();
+            plotRect = QRect(plot->mapToGlobal(QPoint(0, 0)), plot->size());
+            for (const auto* t : plot->graph()->allTexts())
+                drawn << QString::fromStdString(t->text);
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(plot);
+            for (int i = 0; i < iface->childCount(); ++i) {
+                QAccessibleInterface* child = iface->child(i);
+                if (!child)
+                    break;
+                QCOMPARE(iface->indexOfChild(child), i);
+                QCOMPARE(child->parent(), iface);
+                shownValues << child->text(QAccessible::Value);
+                shownNames << child->text(QAccessible::Name);
+                shownDescriptions << child->text(QAccessible::Description);
+                roles << child->role();
+                boxes << child->rect();
+                // The drawn text of that value not met yet, the nearest to the child's box first
+                // (a tick label may read as another axis's).
+                const velmora::PlacedText* match = nullptr;
+                double distance = 0;
+                for (const auto* t : plot->graph()->allTexts()) {
+                    if (QString::fromStdString(t->text) != shownValues.back() || used.contains(t))
+                        continue;
+                    const QPointF at = plot->mapToGlobal(QPointF(t->box.x, t->box.y));
+                    const double d = std::abs(at.x() - boxes.back().x()) + std::abs(at.y() - boxes.back().y());
+                    if (!match || d < distance) {
+                        match = t;
+                        distance = d;
+                    }
+                }
+                if (!match)
+                    break;
+                used.insert(match);
+                expectedBoxes << QRectF(match->box.x, match->box.y, match->box.w, match->box.h)
+                                     .translated(plot->mapToGlobal(QPointF(0, 0)));
+                if (match->role == velmora::TextRole::Mark)
+                    lastMark = i;
+                if ((match->role == velmora::TextRole::TickX || match->role == velmora::TextRole::TickY) && firstTick < 0)
+                    firstTick = i;
+            }
+            w->close();
+        });
+        QVERIFY(chooseInUtilities(p));
+        QCOMPARE(shownValues.size(), drawn.size());
+        QStringList sortedShown = shownValues, sortedDrawn = drawn;
+        sortedShown.sort();
+        sortedDrawn.sort();
+        QCOMPARE(sortedShown, sortedDrawn);
+        QCOMPARE(shownValues.mid(0, values.size()), values);
+        QCOMPARE(shownNames.mid(0, names.size()), names);
+        QCOMPARE(shownDescriptions.mid(0, descriptions.size()), descriptions);
+        QVERIFY(lastMark >= 0 && firstTick > lastMark);
+        QCOMPARE(boxes.size(), expectedBoxes.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            // The text's box on the screen, to the pixel.
+            const QRectF box = expectedBoxes[i];
+            QVERIFY2(QRectF(boxes[i]).contains(box) && boxes[i].width() < box.width() + 2 &&
+                         boxes[i].height() < box.height() + 2,
+                     qPrintable(shownValues[i]));
+            QVERIFY2(plotRect.contains(boxes[i]), qPrintable(shownValues[i]));
+            QCOMPARE(roles[i], QAccessible::StaticText);
+            // Spoken as words: the minus sign and the fraction bar are said, not shown.
+            QVERIFY2(!shownNames[i].isEmpty() && !shownNames[i].contains(QStringLiteral("−")) &&
+                         !shownNames[i].contains('/'),
+                     qPrintable(shownNames[i]));
+        }
+    }
+
     // What the window draws is the picture the rules computed for its plot and face.
     void drawsWhatTheRulesCompute()
     {
@@ -403,7 +532,7 @@ private slots:
         QVERIFY(chooseInUtilities(p));
         QVERIFY(QRectF(QPointF(), QSizeF(plotSize)).contains(frame));
         QVERIFY(texts.contains(QStringLiteral("Δ < 0: a parábola não corta o eixo x")));
-        QVERIFY(texts.contains(QStringLiteral("V = (-0,5; 0,75)")));
+        QVERIFY(texts.contains(QStringLiteral("V = (−1/2; 3/4)")));
         QVERIFY(texts.contains(QStringLiteral("(0; 1)")));
         QVERIFY(texts.contains(QStringLiteral("x")));
         QVERIFY(texts.contains(QStringLiteral("y")));

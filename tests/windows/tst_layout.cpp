@@ -5,7 +5,10 @@
 // surface.
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -165,8 +168,120 @@ class LayoutTest : public QObject {
                                 .arg(QString::fromStdString(what))));
     }
 
+    // The whole box of `name` lies inside the scrolled view.
+    static void expectBoxInView(const Program& p, const char* name, const std::string& what)
+    {
+        auto* widget = p.find<QWidget>(name);
+        auto* viewport = p.find<QWidget>("surface")->parentWidget();
+        const QPoint left = widget->mapTo(viewport, QPoint(0, 0));
+        QVERIFY2(left.x() >= 0 && left.x() + widget->width() <= viewport->width(),
+                 qPrintable(QStringLiteral("%1 stands at [%2, %3) of a view %4 px wide, %5")
+                                .arg(QString::fromLatin1(name))
+                                .arg(left.x())
+                                .arg(left.x() + widget->width())
+                                .arg(viewport->width())
+                                .arg(QString::fromStdString(what))));
+    }
+
 private slots:
     void initTestCase() { prepareApplication(); }
+
+    // Showing all, with the focus in c, Calcular as users start it: Enter, the menu, the popup. The
+    // fields are disabled under the focus, which goes on to a button; the view stays on the answer.
+    void theAnswerStaysInViewHoweverCalcularStarts_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        for (const char* way : {"enter", "menu", "popup"}) {
+            QTest::addRow("two thirds, %s", way) << way << "3" << "10" << "-8";
+            QTest::addRow("widest board, %s", way) << way << "9999" << "9998" << "-1";
+            QTest::addRow("largest b with a of seven, %s", way) << way << "7" << "9999" << "0";
+        }
+    }
+
+    void theAnswerStaysInViewHoweverCalcularStarts()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        Program p;
+        p.start();
+        chooseShowAll(p);
+        p.typeEquation(a, b, c);
+        QTRY_VERIFY(p.find<QWidget>("e3")->hasFocus());
+        QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
+        if (way == QLatin1String("enter"))
+            key(p.main(), Qt::Key_Return);
+        else if (way == QLatin1String("menu"))
+            chooseFromMenuBar(p.main(), "Arquivo1", "Calcular1");
+        else
+            chooseFromPopupByKeys(p.find<QWidget>("Button2"), "Calcular2");
+        QTRY_VERIFY(p.find<QWidget>("re")->isVisible());
+        QVERIFY(!p.find<QWidget>("e3")->isEnabled());
+        const std::string what = (a + ", " + b + ", " + c + " by " + way).toStdString();
+        expectInView(p, "re", what);
+        expectInView(p, "x2", what);
+    }
+
+    // Limpar, the same equation again and Calcular: the same drawing, drawn again, comes into view.
+    void theSameEquationAgainComesIntoView()
+    {
+        Program p;
+        p.start();
+        chooseShowAll(p);
+        for (int round = 0; round < 2; ++round) {
+            p.typeEquation("3", "10", "-8");
+            QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
+            press(p, "Button1");
+            QTRY_VERIFY(p.find<QWidget>("re")->isVisible());
+            expectInView(p, "re", round == 0 ? "first time" : "after Limpar");
+            press(p, "Button2");
+            QTRY_VERIFY(p.find<QWidget>("e1")->hasFocus());
+            expectBoxInView(p, "e1", "after Limpar");
+        }
+    }
+
+    // A new Calcular after a long result starts from the fields: the captions, the fields and the
+    // discriminant column are in view, and each step brings its own column.
+    void aNewCalcularStartsFromTheFields_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::newRow("two thirds") << "3" << "-1" << "-2";
+        QTest::newRow("widest board") << "9999" << "9998" << "-1";
+    }
+
+    void aNewCalcularStartsFromTheFields()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        Program p;
+        p.start();
+        p.typeEquation(a, b, c);
+        QTRY_VERIFY(p.find<QPushButton>("Button1")->isEnabled());
+        press(p, "Button1");
+        press(p, "Button5");
+        press(p, "ultimobotao");
+        expectInView(p, "re", "first resolution");
+        // Calcular itself may lie out of view now: the menu starts it.
+        chooseFromMenuBar(p.main(), "Arquivo1", "Calcular1");
+        for (const char* name : {"e1", "e2", "e3", "l1", "Button5"})
+            expectBoxInView(p, name, "after a new Calcular");
+        for (const char* name : {"eq1", "eq2", "eq3", "eq4"})
+            expectInView(p, name, "after a new Calcular");
+        press(p, "Button5");
+        for (const char* name : {"eq5", "raiz", "a3"})
+            expectInView(p, name, "after the formula");
+        expectBoxInView(p, "ultimobotao", "after the formula");
+        press(p, "ultimobotao");
+        expectInView(p, "re", "after the roots");
+        expectInView(p, "x2", "after the roots");
+    }
 
     // The roots of a long result run past the first view: the view follows them as they are drawn,
     // and whenever a field takes the focus the view comes back to the fields.

@@ -261,6 +261,42 @@ private slots:
         QVERIFY(p.desktop.messages.isEmpty());
     }
 
+    // A screen reader is told the whole working once the window is up, and meets each number of
+    // the rows in words.
+    void vertexWorkingIsHeard()
+    {
+        Program p;
+        p.start();
+        p.typeEquation("1", "-4", "3");
+        p.ticks(2);
+        QString said, equationName, eq2Name, eq3Name, vName;
+        whenModalShown([&](QWidget* w) {
+            QTRY_VERIFY(w->isActiveWindow());
+            auto* notice = w->findChild<Announcement*>(QStringLiteral("aviso"));
+            QVERIFY2(notice, "the vertex window has no announcement element");
+            QTRY_VERIFY(!notice->text().isEmpty());
+            said = notice->text();
+            auto name = [w](const char* label) {
+                auto* l = w->findChild<Label*>(QString::fromLatin1(label));
+                return l ? QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name) : QStringLiteral("missing");
+            };
+            equationName = name("equacao");
+            eq2Name = name("eq2");
+            eq3Name = name("eq3");
+            vName = name("v");
+            QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+        });
+        click(p.find<QPushButton>("bc"));
+        QCOMPARE(said, QStringLiteral(
+            "x do vértice igual a menos b sobre 2 a, igual a menos abre parênteses menos 4 fecha parênteses sobre 2 vezes "
+            "1, igual a 4 sobre 2, igual a 2. y do vértice: com x igual a 2, a x ao quadrado mais b x mais c igual a "
+            "menos 1. V igual a abre parênteses 2 e menos 1 fecha parênteses."));
+        QCOMPARE(equationName, QStringLiteral("x ao quadrado menos 4 x mais 3 igual a 0"));
+        QCOMPARE(eq2Name, QStringLiteral("menos abre parênteses menos 4 fecha parênteses"));
+        QCOMPARE(eq3Name, QStringLiteral("2 vezes 1"));
+        QCOMPARE(vName, QStringLiteral("V igual a abre parênteses 2 e menos 1 fecha parênteses"));
+    }
+
     void vertexFailureDropsTheEquation()
     {
         Program p;

@@ -167,6 +167,44 @@ private slots:
         QCOMPARE(seen.firstFrame, seen.frame);
     }
 
+    // The vertex window's first showing fails (its box) and closes itself; its first showing that
+    // stays is centred like every first showing, not at the screen's corner. It belongs to the main
+    // window, as a dialog of it.
+    void vertexWindowCentredAfterAFailedShowing()
+    {
+        Program p;
+        p.start();
+        SecondaryWindow* vertex = secondaryWindow(QStringLiteral("Coordenada"));
+        QVERIFY(vertex);
+        p.typeEquation(QStringLiteral("1"), QStringLiteral("-5"), QStringLiteral("6"));
+        QTRY_VERIFY(p.find<QPushButton>("bc")->isEnabled());
+        click(p.find<QPushButton>("bc"));
+        QTRY_VERIFY(!vertex->isVisible());
+        QCOMPARE(p.desktop.messages.size(), 1);
+
+        p.typeEquation(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"));
+        QTRY_VERIFY(p.find<QPushButton>("bc")->isEnabled());
+        FirstExpose expose(vertex);
+        Seen seen;
+        QWindow* owner = nullptr;
+        whenModalShown([&](QWidget* w) {
+            owner = w->windowHandle()->transientParent();
+            measure(expose, seen)(w);
+        });
+        click(p.find<QPushButton>("bc"));
+        QTRY_VERIFY(!seen.frame.isEmpty());
+        QCOMPARE(p.desktop.messages.size(), 1);
+        QCOMPARE(owner, p.main()->windowHandle());
+
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const int left = seen.frame.left() - area.left(), right = area.right() - seen.frame.right();
+        const int top = seen.frame.top() - area.top(), bottom = area.bottom() - seen.frame.bottom();
+        const QString report = QStringLiteral("frame %1,%2 %3x%4").arg(seen.frame.x()).arg(seen.frame.y())
+                                   .arg(seen.frame.width()).arg(seen.frame.height());
+        QVERIFY2(std::abs(left - right) <= 1, qPrintable(report));
+        QVERIFY2(std::abs(top - bottom) <= 1, qPrintable(report));
+    }
+
 private:
     // Opens a window as the user does: a click on a button, or on a menu of the menu bar and then on
     // its entry, delivered through the window system to the windows that show them.

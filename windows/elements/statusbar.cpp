@@ -10,13 +10,25 @@ StatusBar::StatusBar(QWidget* parent, QList<int> panelEdges, QStringList texts)
     setBackgroundRole(QPalette::Button);
 }
 
-void StatusBar::setPanelText(int panel, const QString& text)
+void StatusBar::setPanelText(int panel, const QString& text, const QString& spoken)
 {
+    if (spoken.isEmpty())
+        spoken_.remove(panel);
+    else
+        spoken_[panel] = spoken;
     if (texts_.value(panel) == text)
         return;
     texts_[panel] = text;
     // Only that panel: the clock's, written every second, usually lies beyond the scrolled view.
     update(panelRect(panel));
+}
+
+void StatusBar::setPanelEdges(QList<int> panelEdges)
+{
+    if (edges_ == panelEdges)
+        return;
+    edges_ = std::move(panelEdges);
+    update();
 }
 
 QRect StatusBar::panelRect(int panel) const

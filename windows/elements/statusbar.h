@@ -1,6 +1,7 @@
 // The main window's status bar: panels with centred text, lying on the scrollable surface.
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 #include <QWidget>
 
@@ -12,7 +13,11 @@ public:
     int panelCount() const { return int(texts_.size()); }
     // The panel's box in the bar's own coordinates.
     QRect panelRect(int panel) const;
-    void setPanelText(int panel, const QString& text);
+    // `spoken`, where given, is what a screen reader is told instead of the text as drawn.
+    void setPanelText(int panel, const QString& text, const QString& spoken = {});
+    QString panelSpoken(int panel) const { return spoken_.value(panel, texts_.value(panel)); }
+    // The left edges of the panels after the first, in the bar's own coordinates.
+    void setPanelEdges(QList<int> panelEdges);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,4 +27,5 @@ protected:
 private:
     QList<int> edges_;  // left edge of each panel after the first
     QStringList texts_;
+    QHash<int, QString> spoken_;
 };

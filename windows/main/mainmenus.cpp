@@ -72,6 +72,8 @@ MainMenus Tmain::buildMenus()
         addAction(resolucao, "CoordenadasdoVrtice1", QStringLiteral("Coordenadas do Vértice"), &Tmain::bcClick);
     m.GraficodaParabola1 = addAction(resolucao, "GraficodaParabola1", QStringLiteral("Gráfico da Parábola"),
                                      &Tmain::GraficodaParabola1Click);
+    m.RaizesExatas1 =
+        addAction(resolucao, "RaizesExatas1", QStringLiteral("Raízes Exatas"), &Tmain::RaizesExatas1Click);
     m.N8 = separator(resolucao, "N8");
     // "&&" in a menu caption shows one "&".
     m.RegrasObservaes1 = addAction(resolucao, "RegrasObservaes1", QStringLiteral("Regras && Observações"),
@@ -146,9 +148,10 @@ MainMenus Tmain::buildMenus()
         addAction(p9, "CoordenadasdoVrtice2", QStringLiteral("Coordenadas do Vértice"), &Tmain::bcClick);
     m.GraficodaParabola2 = addAction(p9, "GraficodaParabola2", QStringLiteral("Gráfico da Parábola"),
                                      &Tmain::GraficodaParabola1Click);
+    m.RaizesExatas2 = addAction(p9, "RaizesExatas2", QStringLiteral("Raízes Exatas"), &Tmain::RaizesExatas1Click);
     // Disabled, like bc, until the refresh enables them together.
-    m.GraficodaParabola1->setEnabled(false);
-    m.GraficodaParabola2->setEnabled(false);
+    for (QAction* entry : {m.GraficodaParabola1, m.GraficodaParabola2, m.RaizesExatas1, m.RaizesExatas2})
+        entry->setEnabled(false);
 
     for (PointerSink* area : std::initializer_list<PointerSink*>{elements_.Image2, elements_.Image10, elements_.equacao})
         area->setPopup(p5);

@@ -27,6 +27,7 @@ struct MainMenus {
     QAction* CalculadoradoWindows1 = nullptr;
     QAction* CoordenadasdoVrtice1 = nullptr;
     QAction* GraficodaParabola1 = nullptr;
+    QAction* RaizesExatas1 = nullptr;
     QAction* N8 = nullptr;
     QAction* RegrasObservaes1 = nullptr;
     QAction* N3 = nullptr;
@@ -71,4 +72,5 @@ struct MainMenus {
     QAction* CalculadoraTradicional2 = nullptr;
     QAction* CoordenadasdoVrtice2 = nullptr;
     QAction* GraficodaParabola2 = nullptr;
+    QAction* RaizesExatas2 = nullptr;
 };

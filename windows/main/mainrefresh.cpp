@@ -10,6 +10,7 @@
 #include "coefficientfield.h"
 #include "coretext.h"
 #include "elements.h"
+#include "reading.h"
 #include "refreshscheduler.h"
 #include "statusbar.h"
 #include "unitMain.h"
@@ -27,6 +28,16 @@ QString longTimeFormat(const QLocale& locale)
 }
 
 }  // namespace
+
+QString Tmain::spokenTitle(const std::string& title) const
+{
+    return qs(velmora::readTitle(title, separator_));
+}
+
+QString Tmain::spokenHint() const
+{
+    return qs(velmora::kCalcularHintPrefix + velmora::readWords(refresh_.equation, separator_));
+}
 
 QString Tmain::clockText() const
 {
@@ -66,11 +77,15 @@ void Tmain::Timer1Timer()
         elements_.bc->setEnabled(refresh_.vertex);
         menus_.GraficodaParabola1->setEnabled(refresh_.vertex);
         menus_.GraficodaParabola2->setEnabled(refresh_.vertex);
+        menus_.RaizesExatas1->setEnabled(refresh_.vertex);
+        menus_.RaizesExatas2->setEnabled(refresh_.vertex);
     }
     if (refresh_.statusTitle != before.statusTitle)
-        statusBar_->setPanelText(0, qs(refresh_.statusTitle));
-    if (refresh_.calcularHint != before.calcularHint)
+        statusBar_->setPanelText(0, qs(refresh_.statusTitle), spokenTitle(refresh_.statusTitle));
+    if (refresh_.calcularHint != before.calcularHint) {
         elements_.Button1->setToolTip(qs(refresh_.calcularHint));
+        elements_.Button1->setAccessibleDescription(spokenHint());
+    }
 
     const bool coloursChanged = refreshColours(res_, Color().rgb() & 0xFFFFFF);
     if (coloursChanged)
@@ -84,8 +99,10 @@ void Tmain::Timer1Timer()
         elements_.equacao->setText(qs(refresh_.equation));
     if (refresh_.calcular != before.calcular)
         elements_.Button1->setEnabled(refresh_.calcular);
-    if (refresh_.title != before.title)
+    if (refresh_.title != before.title) {
         setWindowTitle(qs(refresh_.title));
+        setAccessibleName(spokenTitle(refresh_.title));
+    }
 
     scheduler_->ticked(coloursChanged || !(refresh_ == before));
 }

@@ -5,6 +5,7 @@
 class SecondaryWindow;
 class TCoordenada;
 class Tgrafico;
+class Texatas;
 
 class OpenedWindows {
 public:
@@ -16,6 +17,8 @@ public:
     // The two windows shown for the equation of the fields: the vertex and the graph.
     virtual TCoordenada* vertexWindow() const = 0;
     virtual Tgrafico* graphWindow() const = 0;
+    // The exact roots' window, created on its first opening.
+    virtual Texatas* exactWindow() const = 0;
 
 protected:
     ~OpenedWindows() = default;

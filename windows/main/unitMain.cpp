@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "accessibility.h"
 #include "coefficientfield.h"
 #include "contentframe.h"
+#include "contentview.h"
 #include "coretext.h"
 #include "desktop.h"
 #include "elements.h"
@@ -31,8 +33,10 @@
 #include "secondary.h"
 #include "statusbar.h"
 #include "untCoordenada.h"
+#include "untExatas.h"
 #include "untGrafico.h"
 #include "vertex.h"
+#include "windowplace.h"
 
 using namespace velmora;
 
@@ -43,6 +47,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
 {
     setObjectName(QStringLiteral("main"));
     setWindowTitle(qs(refresh_.title));
+    setAccessibleName(spokenTitle(refresh_.title));
     setWindowIcon(pictures::applicationIcon());
     setFont(fonts::comic(11));
     setAttribute(Qt::WA_QuitOnClose, true);
@@ -53,7 +58,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFixedSize(kSurfaceWidth, kSurfaceHeight);
     surface_->setMouseTracking(true);
-    auto* scroll = scroll_ = new QScrollArea(this);
+    auto* scroll = scroll_ = new ContentView(this);
     scroll->setObjectName(QStringLiteral("ScrollBox"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -65,7 +70,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     scroll->horizontalScrollBar()->setTracking(true);
     setCentralWidget(scroll);
     const int scrollBarHeight = scroll->horizontalScrollBar()->sizeHint().height();
-    scroll->setFixedSize(kViewWidth, kSurfaceHeight + scrollBarHeight);
+    scroll->setFixedSize(viewWidth_, kSurfaceHeight + scrollBarHeight);
 
     // The refresh tick runs from now on, also under the introduction and every modal box, as long
     // as something it reads can change.
@@ -109,7 +114,7 @@ void Tmain::buildContent()
     connectHandlers();
     applyResolution(res_);
 
-    setFixedSize(kViewWidth, menuBar()->sizeHint().height() + centralWidget()->height());
+    setFixedSize(viewWidth_, menuBar()->sizeHint().height() + centralWidget()->height());
 
     for (QLineEdit* f : fields_)
         scheduler_->watch(f);
@@ -135,10 +140,21 @@ void Tmain::buildSurface()
     elements_ = mainsurface::build(surface_);
     fields_ = elements_.fields();
     elements_.Button1->setToolTip(qs(refresh_.calcularHint));
+    elements_.Button1->setAccessibleDescription(spokenHint());
 
-    statusBar_ = new StatusBar(surface_, {970}, {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
+    statusBar_ = new StatusBar(surface_, {kSurfaceWidth - kClockPanelWidth},
+                               {qs(refresh_.statusTitle), QStringLiteral("Bhaskara")});
+    statusBar_->setPanelText(0, qs(refresh_.statusTitle), spokenTitle(refresh_.statusTitle));
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->setGeometry(0, 608, kSurfaceWidth, 19);
+    clockCaptionOffset_ = elements_.Label5->x() - (kSurfaceWidth - kClockPanelWidth);
+    // The header ends at the first surface's edge: what its pictures hold beyond it (the banner's
+    // mirrored caption) is never shown, however wide the surface grows.
+    for (QWidget* w : std::initializer_list<QWidget*>{elements_.Image3, elements_.Image4, elements_.Image5,
+                                                      elements_.Image6, elements_.Shape14, elements_.Shape2,
+                                                      elements_.Image11})
+        if (w->geometry().right() + 1 > kSurfaceWidth)
+            w->resize(kSurfaceWidth - w->x(), w->height());
 }
 
 void Tmain::buildResolutionField()
@@ -282,12 +298,11 @@ DisplayMode Tmain::displayMode() const
 void Tmain::applyResolution(const Resolution& state, int drawnFrom)
 {
     const bool changed = !(state == res_);
-    const Resolution before = res_;  // `state` may be res_ itself
     res_ = state;
     const QString readingBefore = view_->reading()->reading();
     view_->apply(res_);
     if (changed)
-        fitSurface(before);
+        fitSurface();
     if (drawnFrom >= 0 && view_->reading()->reading() != readingBefore)
         presentStage(drawnFrom);
     for (QLineEdit* f : fields_)
@@ -300,22 +315,58 @@ void Tmain::applyResolution(const Resolution& state, int drawnFrom)
         scheduler_->wake();  // the colours of re and raiz follow at the next tick
 }
 
-void Tmain::fitSurface(const Resolution& before)
+void Tmain::fitSurface()
 {
-    const int width = surfaceWidth(res_, &ResolutionView::measure);
-    if (width != surface_->width()) {
-        surface_->setFixedWidth(width);
-        statusBar_->resize(width, statusBar_->height());
-        view_->setSurfaceWidth(width);
-    }
-    if (const auto drawn = newlyDrawn(before, res_, &ResolutionView::measure))
-        scrollToShow(drawn->left, drawn->right);
+    const int width = std::max(surfaceWidth(res_, &ResolutionView::measure), viewWidth_);
+    if (width == surface_->width())
+        return;
+    surface_->setFixedWidth(width);
+    // The status bar spans the surface, its clock panel at the right end under its caption.
+    statusBar_->resize(width, statusBar_->height());
+    statusBar_->setPanelEdges({width - kClockPanelWidth});
+    elements_.Label5->move(width - kClockPanelWidth + clockCaptionOffset_, elements_.Label5->y());
+    view_->setSurfaceWidth(width);
 }
 
 void Tmain::scrollToShow(int left, int right)
 {
     QScrollBar* bar = scroll_->horizontalScrollBar();
-    bar->setValue(velmora::scrollToShow(bar->value(), kViewWidth, surface_->width(), {left, right}));
+    bar->setValue(velmora::scrollToShow(bar->value(), viewWidth_, surface_->width(), {left, right}));
+}
+
+void Tmain::showStage(bool fromTheFields)
+{
+    QScrollBar* bar = scroll_->horizontalScrollBar();
+    const int from = fromTheFields ? 0 : bar->value();
+    const auto column = newestColumn(res_, &ResolutionView::measure);
+    bar->setValue(column ? velmora::scrollToShow(from, viewWidth_, surface_->width(), *column) : from);
+}
+
+void Tmain::holdBoard(int wanted)
+{
+    if (wanted <= viewWidth_ || !screen())
+        return;
+    const QRect frame = frameGeometry(), client = geometry();
+    const FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(),
+                               frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QRect area = screen()->availableGeometry();
+    const WindowBox box =
+        widenedWindow({area.x(), area.y(), area.width(), area.height()}, frame.x(), viewWidth_, wanted, margins);
+    if (box.clientWidth == viewWidth_)
+        return;
+    setViewWidth(box.clientWidth);
+    if (box.x != frame.x())
+        move(box.x, frame.y());
+}
+
+void Tmain::setViewWidth(int width)
+{
+    if (width == viewWidth_)
+        return;
+    viewWidth_ = width;
+    scroll_->setFixedWidth(width);
+    setFixedSize(width, height());
+    fitSurface();
 }
 
 // A stage has drawn its columns from `drawnFrom` on: a screen reader says them, and in step-by-step
@@ -334,6 +385,10 @@ void Tmain::presentStage(int drawnFrom)
 void Tmain::applyStage(const StageResult& result, int drawnFrom)
 {
     applyResolution(result.state, drawnFrom);
+    // What the stage has drawn comes into view, also when it stood there already; a new
+    // resolution starts from the fields.
+    if (result.drawn)
+        showStage(drawnFrom == 0);
     if (result.message) {
         desktop_.showMessage(this, result.message->kind, qs(result.message->text));
         if (result.afterMessage)
@@ -353,9 +408,14 @@ void Tmain::applyStage(const StageResult& result, int drawnFrom)
 void Tmain::Button1Click()
 {
     setCaptionColour(elements_.Button1, Qt::black);
-    applyStage(calcular(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
-                        fields_[2]->text().toStdString(), displayMode(), separator_, &ResolutionView::measure),
-               0);
+    const std::string a = fields_[0]->text().toStdString(), b = fields_[1]->text().toStdString();
+    const StageResult result = calcular(res_, a, b, fields_[2]->text().toStdString(), displayMode(), separator_,
+                                        &ResolutionView::measure);
+    // The window takes the whole board this resolution ends on at once, before its first column.
+    if (result.drawn)
+        holdBoard(boardWidth(resolvedBoard(result.final(), a, b, displayMode(), separator_, &ResolutionView::measure),
+                             &ResolutionView::measure));
+    applyStage(result, 0);
 }
 
 void Tmain::Button5Click()
@@ -373,6 +433,7 @@ void Tmain::ultimobotaoClick()
 void Tmain::Button2Click()
 {
     setCaptionColour(elements_.Button2, Qt::black);
+    setViewWidth(kViewWidth);  // the window's own width again, at the same left edge
     applyStage(limpar(res_));
 }
 
@@ -446,7 +507,19 @@ void Tmain::GraficodaParabola1Click()
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
-        grafico->showFor(check.a, check.b, check.c, a, b, c);
+        grafico->showFor(check.a, check.b, check.c);
+}
+
+// The exact roots of the equation of the fields, read and refused as the graph reads them: the boxes
+// of "Calcular !", and nothing of the main window changes.
+void Tmain::RaizesExatas1Click()
+{
+    const QString a = fields_[0]->text(), b = fields_[1]->text(), c = fields_[2]->text();
+    const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
+    if (check.message)
+        desktop_.showMessage(this, check.message->kind, qs(check.message->text));
+    else if (Texatas* exatas = windows_ ? windows_->exactWindow() : nullptr)
+        exatas->showFor(check.a, check.b, check.c);
 }
 
 void Tmain::deleteField(int field) { fields_[field]->clear(); }

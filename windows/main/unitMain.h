@@ -12,6 +12,7 @@
 #include "mainsurface.h"
 #include "openedwindows.h"
 #include "refresh.h"
+#include "contentframe.h"
 #include "resolution.h"
 
 class Desktop;
@@ -58,6 +59,7 @@ public:
     void Button11Click();
     void bcClick();
     void GraficodaParabola1Click();
+    void RaizesExatas1Click();
     void ComboBox1DblClick();
     void RegrasObservaes1Click();
     void SobreaCalculadora1Click();
@@ -67,6 +69,11 @@ public:
     void Label13Click();
     void Copiarresultadofinal1Click();
     void Timer1Timer();
+    // A title as a screen reader is told it (what it says on every return to the window): short,
+    // and the equation with its signs in words.
+    QString spokenTitle(const std::string& title) const;
+    // Calcular's hint, with the equation in words.
+    QString spokenHint() const;
 
     // The coefficient fields' edit commands ("Excluir", "Cortar", "Copiar", "Colar"); field 0 is a.
     void deleteField(int field);
@@ -101,9 +108,15 @@ private:
     void presentStage(int drawnFrom);
     // The surface holds every element the resolution draws, and the view shows what a stage
     // has just drawn.
-    void fitSurface(const velmora::Resolution& before);
+    void fitSurface();
     // Brings the columns [left, right) of the surface into the view.
     void scrollToShow(int left, int right);
+    // Brings the newest column a stage has drawn into the view: from where the view stands, or for a
+    // new resolution from the fields.
+    void showStage(bool fromTheFields);
+    // Widens the window so that its view is `wanted` wide, as far as the screen allows.
+    void holdBoard(int wanted);
+    void setViewWidth(int width);
     velmora::DisplayMode displayMode() const;
 
     QString clockText() const;
@@ -118,6 +131,8 @@ private:
     MainSurface elements_;
     std::array<CoefficientField*, 3> fields_{};
     StatusBar* statusBar_ = nullptr;
+    int clockCaptionOffset_ = 0;  // "Relógio" from the left edge of the clock's panel
+    int viewWidth_ = velmora::kViewWidth;
     // "Remover" and "Adicionar".
     std::array<QPushButton*, 2> fieldOperations_{};
     std::unique_ptr<ResolutionView> view_;

@@ -17,7 +17,6 @@
 #include "coretext.h"
 #include "elements.h"
 #include "fieldreading.h"
-#include "graphview.h"
 #include "helpreading.h"
 #include "messagereading.h"
 #include "resolution.h"
@@ -391,7 +390,7 @@ public:
             return {};
         switch (t) {
         // A reader reads a label by its name: the panel's and its text.
-        case QAccessible::Name: return panelName() + QStringLiteral(", ") + content();
+        case QAccessible::Name: return panelName() + QStringLiteral(", ") + bar_->panelSpoken(panel_);
         case QAccessible::Description: return panelName();
         case QAccessible::Value: return content();
         default: return {};
@@ -478,28 +477,6 @@ public:
 private:
     mutable QHash<int, QAccessible::Id> panels_;
 };
-
-// ---------------------------------------------------------------------------------------------
-// The graph window's plot: one picture, named and described in words by its window, whose popup
-// ("Copiar gráfico") a reader can open.
-
-class GraphInterface : public QAccessibleWidget {
-public:
-    explicit GraphInterface(GraphView* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
-
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == QAccessibleActionInterface::showMenuAction())
-            static_cast<GraphView*>(widget())->openPopup(QPoint(16, 16));
-        else if (!focusFromReader(widget(), action))
-            QAccessibleWidget::doAction(action);
-    }
-};
-
 
 // The help windows' pictures of text: read as a label whose name is the picture's title and what it
 // shows in words, so that a reader reads them with the window's other texts.
@@ -630,8 +607,6 @@ QAccessibleInterface* factory(const QString&, QObject* object)
         return new PictureInterface(w);
     if (auto* bar = qobject_cast<StatusBar*>(w))
         return new StatusBarInterface(bar);
-    if (auto* plot = qobject_cast<GraphView*>(w))
-        return new GraphInterface(plot);
     if (const FieldDescription* field = fieldOf(w))
         return new CoefficientInterface(w, *field);
     if (isSurface(w))
@@ -684,6 +659,8 @@ const Described kDescribed[] = {
 }  // namespace
 
 namespace accessibility {
+
+bool setFocusByReader(QWidget* widget, const QString& action) { return focusFromReader(widget, action); }
 
 void install()
 {

@@ -15,6 +15,10 @@ namespace accessibility {
 // Installs the accessible interfaces of the program's own elements; once, before any window.
 void install();
 
+// A reader's "set focus" on `widget`: brings its window forward too, so that keys typed next reach
+// it. Whether `action` was that.
+bool setFocusByReader(QWidget* widget, const QString& action);
+
 // The elements of the given windows are read with the program's own interfaces; call once a
 // window has built and described them.
 void describe(std::initializer_list<QWidget*> windows);
