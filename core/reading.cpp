@@ -17,6 +17,9 @@ enum class Word {
     PlusMinus,
     Root,  // the text after it lies under the root
     Over,  // a fraction bar: what follows is the denominator
+    // A fraction bar under a whole sum that ends in a root: a pause before it says that the root
+    // ends there and the whole sum is over what follows ("raiz quadrada de delta, sobre 2 a").
+    OverSum,
 };
 
 struct Part {
@@ -117,6 +120,11 @@ std::string readRow(const Resolution& field, const Row& row, char separator)
         case Word::PlusMinus: add(words, "mais ou menos"); break;
         case Word::Root: add(words, "raiz quadrada de"); break;
         case Word::Over: add(words, "sobre"); break;
+        case Word::OverSum:
+            if (!words.empty())
+                words.back() += ',';
+            add(words, "sobre");
+            break;
         }
     }
     return joined(words);
@@ -136,10 +144,10 @@ const std::vector<std::vector<Row>>& columns()
             {{El::delta4, W::Delta}, {El::eq4, W::Text}},
         },
         {
-            {{El::m1, W::Text}, {El::m2, W::PlusMinus}, {El::m3, W::Root}, {El::m4, W::Delta}, {El::m7, W::Over},
+            {{El::m1, W::Text}, {El::m2, W::PlusMinus}, {El::m3, W::Root}, {El::m4, W::Delta}, {El::m7, W::OverSum},
              {El::m6, W::Text}},
             {{El::eq5, W::Text}, {El::mais1, W::PlusMinus}, {El::raiz1, W::Root}, {El::eq6, W::Text},
-             {El::d1, W::Over}, {El::a2, W::Products}},
+             {El::d1, W::OverSum}, {El::a2, W::Products}},
             {{El::raiz2, W::Root}, {El::result, W::Text}, {El::igual1, W::Text}, {El::raiz, W::Text}},
             {{El::eq7, W::Text}, {El::mais2, W::PlusMinus}, {El::r, W::Text}, {El::sraiz3, W::Over},
              {El::a3, W::Text}},

@@ -145,18 +145,18 @@ def start_app(app, locale):
 
 DISCRIMINANT = ("delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 5 fecha parênteses ao "
                 "quadrado menos 4 vezes 1 vezes 6. delta igual a 25 menos 24. delta igual a 1.")
-FORMULA = ("menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 5 fecha parênteses "
-           "mais ou menos raiz quadrada de 1 sobre 2 vezes 1. raiz quadrada de 1 igual a 1. 5 mais ou menos 1 sobre 2.")
+FORMULA = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos abre parênteses menos 5 fecha parênteses "
+           "mais ou menos raiz quadrada de 1, sobre 2 vezes 1. raiz quadrada de 1 igual a 1. 5 mais ou menos 1 sobre 2.")
 ROOTS = ("X linha igual a 5 mais 1 sobre 2 igual a 6 sobre 2 igual a 3. X duas linhas igual a 5 menos 1 sobre 2 "
          "igual a 4 sobre 2 igual a 2. S igual a 3 e 2.")
 
 NEGATIVE_1 = ("delta igual a b ao quadrado menos 4 a c. delta igual a 1 ao quadrado menos 4 vezes 1 vezes 1. delta "
               "igual a 1 menos 4. delta igual a menos 3.")
-NEGATIVE_2 = ("menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 1 mais ou menos raiz quadrada de menos 3 "
+NEGATIVE_2 = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 1 mais ou menos raiz quadrada de menos 3, "
               "sobre 2 vezes 1. raiz quadrada de menos 3 igual a Raiz Negativa.")
 IRRATIONAL_1 = ("delta igual a b ao quadrado menos 4 a c. delta igual a 2 ao quadrado menos 4 vezes 1 vezes menos 1. "
                 "delta igual a 4 mais 4. delta igual a 8.")
-IRRATIONAL_2 = ("menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 2 mais ou menos raiz quadrada de 8 "
+IRRATIONAL_2 = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 2 mais ou menos raiz quadrada de 8, "
                 "sobre 2 vezes 1. raiz quadrada de 8 igual a 2{sep}82842712474619.")
 
 STEP_FORMULA = "Próximo passo: fórmula de Bhaskara"

@@ -44,8 +44,8 @@ const char* const kDiscriminant1 =
     "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 5 fecha parênteses ao quadrado "
     "menos 4 vezes 1 vezes 6. delta igual a 25 menos 24. delta igual a 1.";
 const char* const kFormula1 =
-    "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 5 fecha parênteses mais ou "
-    "menos raiz quadrada de 1 sobre 2 vezes 1. raiz quadrada de 1 igual a 1. 5 mais ou menos 1 sobre 2.";
+    "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos abre parênteses menos 5 fecha parênteses mais ou "
+    "menos raiz quadrada de 1, sobre 2 vezes 1. raiz quadrada de 1 igual a 1. 5 mais ou menos 1 sobre 2.";
 const char* const kRoots1 =
     "X linha igual a 5 mais 1 sobre 2 igual a 6 sobre 2 igual a 3. X duas linhas igual a 5 menos 1 sobre 2 igual a "
     "4 sobre 2 igual a 2. S igual a 3 e 2.";
@@ -81,26 +81,26 @@ INSTANTIATE_TEST_SUITE_P(
             ReadingCase{"negative_root", "1", "1", "1", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a 1 ao quadrado menos 4 vezes 1 vezes 1. "
                         "delta igual a 1 menos 4. delta igual a menos 3.\n"
-                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 1 mais ou menos raiz quadrada de "
-                        "menos 3 sobre 2 vezes 1. raiz quadrada de menos 3 igual a Raiz Negativa."},
+                        "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 1 mais ou menos raiz quadrada de "
+                        "menos 3, sobre 2 vezes 1. raiz quadrada de menos 3 igual a Raiz Negativa."},
             ReadingCase{"irrational_root", "1", "2", "-1", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a 2 ao quadrado menos 4 vezes 1 vezes "
                         "menos 1. delta igual a 4 mais 4. delta igual a 8.\n"
-                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 2 mais ou menos raiz quadrada de "
-                        "8 sobre 2 vezes 1. raiz quadrada de 8 igual a 2#82842712474619."},
+                        "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 2 mais ou menos raiz quadrada de "
+                        "8, sobre 2 vezes 1. raiz quadrada de 8 igual a 2#82842712474619."},
             ReadingCase{"decimal_root", "2", "3", "-2", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a 3 ao quadrado menos 4 vezes 2 vezes "
                         "menos 2. delta igual a 9 mais 16. delta igual a 25.\n"
-                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos 3 mais ou menos raiz quadrada de "
-                        "25 sobre 2 vezes 2. raiz quadrada de 25 igual a 5. menos 3 mais ou menos 5 sobre 4.\n"
+                        "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 3 mais ou menos raiz quadrada de "
+                        "25, sobre 2 vezes 2. raiz quadrada de 25 igual a 5. menos 3 mais ou menos 5 sobre 4.\n"
                         "X linha igual a menos 3 mais 5 sobre 4 igual a 2 sobre 4 igual a 0#5. X duas linhas igual a "
                         "menos 3 menos 5 sobre 4 igual a menos 8 sobre 4 igual a menos 2. S igual a 0#5 e menos 2."},
             ReadingCase{"periodic_root", "3", "-1", "-2", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 1 fecha "
                         "parênteses ao quadrado menos 4 vezes 3 vezes menos 2. delta igual a 1 mais 24. delta igual a "
                         "25.\n"
-                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 1 fecha "
-                        "parênteses mais ou menos raiz quadrada de 25 sobre 2 vezes 3. raiz quadrada de 25 igual a 5. "
+                        "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos abre parênteses menos 1 fecha "
+                        "parênteses mais ou menos raiz quadrada de 25, sobre 2 vezes 3. raiz quadrada de 25 igual a 5. "
                         "1 mais ou menos 5 sobre 6.\n"
                         "X linha igual a 1 mais 5 sobre 6 igual a 6 sobre 6 igual a 1. X duas linhas igual a 1 menos 5 "
                         "sobre 6 igual a menos 4 sobre 6 igual a menos 0#666666666666667. S igual a 1 e menos "
@@ -108,15 +108,15 @@ INSTANTIATE_TEST_SUITE_P(
             ReadingCase{"one_root", "1", "-4", "4", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 4 fecha "
                         "parênteses ao quadrado menos 4 vezes 1 vezes 4. delta igual a 16 menos 16. delta igual a 0.\n"
-                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. menos abre parênteses menos 4 fecha "
-                        "parênteses mais ou menos raiz quadrada de 0 sobre 2 vezes 1. raiz quadrada de 0 igual a 0. 4 "
+                        "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos abre parênteses menos 4 fecha "
+                        "parênteses mais ou menos raiz quadrada de 0, sobre 2 vezes 1. raiz quadrada de 0 igual a 0. 4 "
                         "mais ou menos 0 sobre 2.\n"
                         "X linha igual a 4 mais 0 sobre 2 igual a 4 sobre 2 igual a 2. X duas linhas igual a 4 menos 0 "
                         "sobre 2 igual a 4 sobre 2 igual a 2. S igual a 2."},
             ReadingCase{"zero_b", "1", "0", "-9", 2,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a 0 ao quadrado menos 4 vezes 1 vezes "
                         "menos 9. delta igual a 0 mais 36. delta igual a 36.\n"
-                        "menos b mais ou menos raiz quadrada de delta sobre 2 a. 0 mais ou menos raiz quadrada de 36 "
+                        "menos b mais ou menos raiz quadrada de delta, sobre 2 a. 0 mais ou menos raiz quadrada de 36, "
                         "sobre 2 vezes 1. raiz quadrada de 36 igual a 6. 0 mais ou menos 6 sobre 2."}),
         testing::Values(',', '.')),
     [](const auto& info) {
@@ -167,8 +167,10 @@ TEST(Reading, EverySymbolBecomesWords)
                             ASSERT_TRUE(i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n' ||
                                         (sep == '.' && betweenDigits));
                         }
+                        // A comma is the decimal separator between digits, or the pause that
+                        // closes a sum ending in a root before its fraction bar.
                         if (text[i] == ',') {
-                            ASSERT_TRUE(sep == ',' && betweenDigits);
+                            ASSERT_TRUE((sep == ',' && betweenDigits) || text.compare(i + 1, 7, " sobre ") == 0);
                         }
                     }
                     const int columns = s[El::re].visible ? 3 : s[El::raiz].visible ? 2 : 1;
