@@ -588,7 +588,24 @@ class Session:
 
 
 
-SCENARIOS = ("board", "calculator", "vertex", "windows")
+    def rerun(self):
+        """A stage drawn again is said again: Calcular twice, the last step twice, then the same
+        equation in show-all mode."""
+        self.enter_equation("1", "-5", "6")
+        self.press("Return", what="Enter: Calcular", expect=[DISCRIMINANT, STEP_BUTTON])
+        self.press("alt+c", what="Alt+C: Calcular again", expect=[DISCRIMINANT])
+        self.press("Return", what="Enter: the first step", expect=[FORMULA, STEP_BUTTON])
+        self.press("Return", what="Enter: the second step", expect=[ROOTS])
+        self.press("Return", what="Enter: the second step again", expect=[ROOTS])
+        for _ in range(8):
+            words = self.press("shift+Tab", what="Shift+Tab", settle=1.0)
+            if "Mostrar passo a passo" in words:
+                break
+        self.press("Down", what="Down on the display mode list", expect=["Mostrar tudo"])
+        self.press("alt+c", what="Alt+C: Calcular, show all", expect=[DISCRIMINANT, FORMULA, ROOTS])
+
+
+SCENARIOS = ("board", "calculator", "vertex", "windows", "rerun")
 
 
 if __name__ == "__main__":

@@ -66,6 +66,28 @@ bool inOrder(const QString& text, const QStringList& parts)
 
 }  // namespace
 
+// Calls `seen` each time `watched` receives an event of `type`.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type, std::function<void()> seen)
+        : watched_(watched), type_(type), seen_(std::move(seen))
+    {
+        watched_->installEventFilter(this);
+    }
+    ~EventCounter() override { watched_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == type_)
+            seen_();
+        return false;
+    }
+
+private:
+    QObject* watched_;
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
+
 class AccessTest : public QObject {
     Q_OBJECT
 
@@ -332,6 +354,38 @@ private slots:
         QCOMPARE(p.find<Announcement>("aviso")->text(), readingText(p));
         QCOMPARE(reading(p)->textInterface()->cursorPosition(), 0);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    }
+
+    // A stage drawn again is said again: the learner pressed for it, though the field shows what it
+    // showed (Calcular twice, the last step twice, the same equation in show-all mode).
+    void aStageDrawnAgainIsSaidAgain()
+    {
+        Program p;
+        p.start();
+        p.holdTimer();
+        auto* notice = p.find<Announcement>("aviso");
+        QVERIFY(notice);
+        int said = 0;
+        QString last;
+        auto* spy = new EventCounter(notice, QEvent::Show, [&] { ++said; last = notice->text(); });
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        QCOMPARE(said, 1);
+        click(p, "Button1");
+        QCOMPARE(said, 2);
+        QVERIFY(last.startsWith(QStringLiteral("delta igual a")));
+        click(p, "Button5");
+        click(p, "ultimobotao");
+        QCOMPARE(said, 4);
+        click(p, "ultimobotao");
+        QCOMPARE(said, 5);
+        QVERIFY(last.startsWith(QStringLiteral("X linha igual a")));
+        p.find<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        click(p, "Button1");
+        QCOMPARE(said, 6);
+        QCOMPARE(last, readingText(p));
+        QCOMPARE(last.count('\n'), 2);
+        delete spy;
     }
 
     // On the field's text the arrows move the caret column by column, Home and End to a column's

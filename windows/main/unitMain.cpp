@@ -299,11 +299,10 @@ void Tmain::applyResolution(const Resolution& state, int drawnFrom)
 {
     const bool changed = !(state == res_);
     res_ = state;
-    const QString readingBefore = view_->reading()->reading();
     view_->apply(res_);
     if (changed)
         fitSurface();
-    if (drawnFrom >= 0 && view_->reading()->reading() != readingBefore)
+    if (drawnFrom >= 0)
         presentStage(drawnFrom);
     for (QLineEdit* f : fields_)
         f->setEnabled(res_.fieldsEnabled);
@@ -384,7 +383,9 @@ void Tmain::presentStage(int drawnFrom)
 
 void Tmain::applyStage(const StageResult& result, int drawnFrom)
 {
-    applyResolution(result.state, drawnFrom);
+    // A stage that drew is said, also when it drew again what the field showed already: the
+    // learner asked for it.
+    applyResolution(result.state, result.drawn ? drawnFrom : -1);
     // What the stage has drawn comes into view, also when it stood there already; a new
     // resolution starts from the fields.
     if (result.drawn)
