@@ -10,6 +10,7 @@
 #include "desktop.h"
 #include "elements.h"
 #include "fonts.h"
+#include "menubarkey.h"
 #include "numberlocale.h"
 #include "reading.h"
 
@@ -66,6 +67,7 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     bar->setGeometry(0, 0, 245, kMenuHeight);
+    menubarkey::install(bar);
     QMenu* menu = bar->addMenu(QStringLiteral("Calculadora"));
     menu->setObjectName(QStringLiteral("Mais1"));
     QAction* doWindows = menu->addAction(QStringLiteral("Do Windows"));

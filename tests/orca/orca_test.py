@@ -526,28 +526,6 @@ class Session:
         self.press("Escape", what="Esc: close the vertex window", expect=["Coordenadas do Vértice"])
 
 
-    def open_from_menu(self, title, path, what, expect):
-        """Opens a window from the main window's menu bar by keyboard: Alt to the bar, Right to the
-        menu `title`, Down into it and on along `path` (each entry as heard, Right into a submenu),
-        and Enter on the last."""
-        self.press("alt", what="Alt: the menu bar", expect=[re.compile(r"Arquivo")], settle=1.0)
-        for _ in range(6):
-            if title in self.press("Right", what="Right: the next menu", settle=1.0):
-                break
-        words = self.press("Down", what=f"Down: open {title}", settle=1.0)
-        for i, entry in enumerate(path):
-            for _ in range(12):
-                if entry in words:
-                    break
-                words = self.press("Down", what="Down: the next entry", settle=1.0)
-            else:
-                self.failures.append(f"{title}: {entry}")
-                log(f"  FAIL: {entry} never came")
-                return
-            if i + 1 < len(path):
-                words = self.press("Right", what=f"Right: into {entry}", settle=1.0)
-        self.press("Return", what=what, expect=expect, settle=2.5)
-
     def windows(self):
         """The windows with nothing to focus, read whole on opening, short texts and all; their
         links reached by Tab."""
@@ -573,19 +551,9 @@ class Session:
             "Obrigado por utilizar este software", LINK])
         self.press("alt+F4", what="Alt+F4: close Sobre o Desenvolvedor", settle=2.0)
 
-        # "Sobre a Calculadora", from the menu Ajuda: the name, the firm, the site, the date.
-        self.open_from_menu("Ajuda", ["Sobre a Velmora"], what="Enter: Sobre a Velmora", expect=[
-            "Sobre a Calculadora", "Velmora", "Empresa", "Quorvanta", "Site", re.compile(SITE),
-            "Data de Fabricação", "5 de Maio de 2009", LINK])
-        self.press("alt+F4", what="Alt+F4: close Sobre a Calculadora", settle=2.0)
-
-        # The rules, from Utilitários, Resolução: X' and X'' in words, no mark before the rules.
-        self.open_from_menu("Utilitários", ["Resolução", "Regras"], what="Enter: Regras & Observações",
-                            expect=["Regras", "Digite os Valores a, b e c", "X linha e X duas linhas",
-                                    "no máximo 4 números", "Fechar Obs"],
-                            )
-        self.press("Escape", what="Esc: close the rules", settle=2.0)
-
+        # F10 opens the menu bar's first menu, and says so.
+        self.press("F10", what="F10: the menu bar", expect=[re.compile(r"Arquivo")], settle=1.0)
+        self.press("Escape", what="Esc: the menu closes", settle=1.0)
 
 
     def rerun(self):

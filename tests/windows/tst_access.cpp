@@ -356,6 +356,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
     }
 
+    // F10 opens the first menu of the menu bar, as on the GNOME desktop; Esc closes it. The
+    // calculator's menu bar too.
+    void f10OpensTheMenuBar()
+    {
+        Program p;
+        p.start();
+        auto* bar = p.main()->menuBar();
+        QTest::keyClick(handle(p), Qt::Key_F10);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget(), bar->actions().first()->menu());
+        QTest::keyClick(QApplication::activePopupWidget()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
+        QMenuBar* calcBar = nullptr;
+        QWidget* opened = nullptr;
+        whenModalShown([&](QWidget* w) {
+            calcBar = w->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+            QTest::keyClick(w->windowHandle(), Qt::Key_F10);
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+            w->close();
+        });
+        click(p, "Button10");
+        QVERIFY(calcBar);
+        QVERIFY(opened);
+        QCOMPARE(opened, calcBar->actions().first()->menu());
+    }
+
     // A stage drawn again is said again: the learner pressed for it, though the field shows what it
     // showed (Calcular twice, the last step twice, the same equation in show-all mode).
     void aStageDrawnAgainIsSaidAgain()

@@ -11,6 +11,7 @@
 #include "elements.h"
 #include "fieldreading.h"
 #include "mainsurface.h"
+#include "menubarkey.h"
 #include "resolutionview.h"
 #include "unitMain.h"
 
@@ -35,6 +36,7 @@ MainMenus Tmain::buildMenus()
 {
     MainMenus m;
     QMenuBar* bar = menuBar();
+    menubarkey::install(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
     auto separator = [](QMenu* menu, const char* name) {
         QAction* s = menu->addSeparator();
