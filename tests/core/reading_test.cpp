@@ -187,18 +187,22 @@ TEST(Reading, EverySymbolBecomesWords)
 }
 
 // The vertex window's working, row by row, as the window shows it; a failed view says nothing.
-struct VertexCase {
+namespace {
+
+struct VertexReadingCase {
     const char* what;
     int a, b, c;
     char separator;
     const char* words;
 };
 
-class VertexReading : public testing::TestWithParam<VertexCase> {};
+}  // namespace
+
+class VertexReading : public testing::TestWithParam<VertexReadingCase> {};
 
 TEST_P(VertexReading, SaysEveryRow)
 {
-    const VertexCase& c = GetParam();
+    const VertexReadingCase& c = GetParam();
     const auto measure = [](std::string_view text) { return static_cast<int>(text.size()) * 10; };
     EXPECT_EQ(velmora::readVertex(velmora::vertexView(c.a, c.b, c.c, c.separator, measure), c.separator), c.words)
         << c.what;
@@ -207,19 +211,19 @@ TEST_P(VertexReading, SaysEveryRow)
 INSTANTIATE_TEST_SUITE_P(
     Table, VertexReading,
     testing::Values(
-        VertexCase{"x² - 4x + 3", 1, -4, 3, ',',
+        VertexReadingCase{"x² - 4x + 3", 1, -4, 3, ',',
                    "x do vértice igual a menos b sobre 2 a, igual a menos abre parênteses menos 4 fecha parênteses "
                    "sobre 2 vezes 1, igual a 4 sobre 2, igual a 2. y do vértice: com x igual a 2, a x ao quadrado "
                    "mais b x mais c igual a menos 1. V igual a abre parênteses 2 e menos 1 fecha parênteses."},
-        VertexCase{"2x² + 8x, full stop", 2, 8, 0, '.',
+        VertexReadingCase{"2x² + 8x, full stop", 2, 8, 0, '.',
                    "x do vértice igual a menos b sobre 2 a, igual a menos 8 sobre 2 vezes 2, igual a menos 8 sobre "
                    "4, igual a menos 2. y do vértice: com x igual a menos 2, a x ao quadrado mais b x mais c igual "
                    "a menos 8. V igual a abre parênteses menos 2 e menos 8 fecha parênteses."},
-        VertexCase{"x² + 1: b = 0", 1, 0, 1, ',',
+        VertexReadingCase{"x² + 1: b = 0", 1, 0, 1, ',',
                    "x do vértice igual a menos b sobre 2 a, igual a 0 sobre 2 vezes 1, igual a 0 sobre 2, igual a "
                    "0. y do vértice: com x igual a 0, a x ao quadrado mais b x mais c igual a 1. V igual a abre "
                    "parênteses 0 e 1 fecha parênteses."},
-        VertexCase{"x² - 5x + 6: x not whole, the window fails", 1, -5, 6, ',', ""}));
+        VertexReadingCase{"x² - 5x + 6: x not whole, the window fails", 1, -5, 6, ',', ""}));
 
 TEST(Reading, TheTitleIsShortAndItsEquationInWords)
 {
