@@ -79,6 +79,8 @@ private slots:
             accessibleName = QAccessible::queryAccessibleInterface(p.find<QWidget>("e1"))->text(QAccessible::Name);
             QTRY_VERIFY(p.find<StatusBar>("StatusBar1")->panelText(1) != QLatin1String("Bhaskara"));
             clock = p.find<StatusBar>("StatusBar1")->panelText(1);
+            // The clock can be written before the first tick; the tick then disables the entry.
+            QTRY_VERIFY(!p.find<QAction>("Calcular1")->isEnabled());
             calcularMenu = p.find<QAction>("Calcular1")->isEnabled();
             w->close();
         });
