@@ -149,6 +149,15 @@ inline void typeKeys(QWidget* window, const QString& text)
         QTest::keyClick(window->window()->windowHandle(), c.toLatin1());
 }
 
+// The entry of `menu` (a menu, a popup or a menu bar) whose object name is `name`; none when missing.
+inline QAction* actionNamed(QWidget* menu, const char* name)
+{
+    for (QAction* a : menu->actions())
+        if (a->objectName() == QLatin1String(name))
+            return a;
+    return nullptr;
+}
+
 // Opens the popup menu of `widget` with a right click (at `pos`, the centre unless told) and chooses
 // the entry named `action` with a click into the menu.
 inline void chooseFromPopup(QWidget* widget, const char* action, QPoint pos = {})
@@ -156,10 +165,7 @@ inline void chooseFromPopup(QWidget* widget, const char* action, QPoint pos = {}
     click(widget, Qt::RightButton, pos);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-    QAction* entry = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String(action))
-            entry = a;
+    QAction* entry = actionNamed(menu, action);
     QVERIFY2(entry, action);
     QVERIFY(QTest::qWaitForWindowExposed(menu));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
@@ -183,18 +189,12 @@ inline void chooseInOpenMenu(QMenu* menu, QAction* entry)
 inline void chooseFromMenuBar(QMainWindow* window, const char* menuName, const char* entryName)
 {
     QMenuBar* bar = window->menuBar();
-    QAction* menuAction = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->objectName() == QLatin1String(menuName))
-            menuAction = a;
+    QAction* menuAction = actionNamed(bar, menuName);
     QVERIFY2(menuAction, menuName);
     click(bar, Qt::LeftButton, bar->actionGeometry(menuAction).center());
     QMenu* menu = menuAction->menu();
     QTRY_VERIFY(menu->isVisible());
-    QAction* entry = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String(entryName))
-            entry = a;
+    QAction* entry = actionNamed(menu, entryName);
     QVERIFY2(entry, entryName);
     chooseInOpenMenu(menu, entry);
 }
@@ -205,10 +205,7 @@ inline void chooseFromPopupByKeys(QWidget* widget, const char* entryName)
     click(widget, Qt::RightButton);
     QMenu* menu = nullptr;
     QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
-    QAction* entry = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String(entryName))
-            entry = a;
+    QAction* entry = actionNamed(menu, entryName);
     QVERIFY2(entry, entryName);
     chooseInOpenMenu(menu, entry);
 }
