@@ -5,11 +5,11 @@
 #include <cmath>
 #include <optional>
 
+#include "coefficientcheck.h"
 #include "exactnumber.h"
 #include "exactroots.h"
 #include "numbertext.h"
 #include "reading.h"
-#include "resolution.h"
 
 namespace velmora {
 
@@ -548,14 +548,15 @@ int placeTicks(const Graph& g, const GraphText& text, const AxisChoice& choice, 
 
 GraphCheck checkGraphFields(const std::string& a, const std::string& b, const std::string& c)
 {
+    const CoefficientCheck fields = checkCoefficients(a, b, c);
     GraphCheck check;
-    check.message = coefficientsMessage(a, b, c);
-    if (check.message)
+    check.message = fields.message;
+    if (!fields.taken())
         return check;
     check.show = true;
-    check.a = *wholeNumber(a);
-    check.b = *wholeNumber(b);
-    check.c = *wholeNumber(c);
+    check.a = *fields.a;
+    check.b = fields.b;
+    check.c = fields.c;
     return check;
 }
 

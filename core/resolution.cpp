@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "coefficientcheck.h"
 #include "coefficients.h"
 #include "numbertext.h"
 
@@ -194,13 +195,6 @@ void setCopyBuffer(Resolution& s, std::string text, bool negativeRoot = false)
     s.copyBufferNegativeRoot = negativeRoot;
 }
 
-const char* kM1 =
-    "*Digite Números !\r\r*Caso tenha digitado b e/ou c com o valor de \"-\" digite \"-1\", isto é, não digite "
-    "apenas o \"tracinho(-)\" !\r\r*Caso digitou alguma letra, digite um número, não digite caracteres !\r\r*A "
-    "Velmora não aceita números fracionários e nem números decimais !";
-const char* kM2 =
-    "Erro ! O Valor de \"a\" não pode ser zero, pois não será uma equação de 2º grau multiplicando x² por 0.";
-
 }  // namespace
 
 const std::array<ElementInfo, kElementCount>& elementTable() { return kTable; }
@@ -236,37 +230,21 @@ Resolution initialResolution(const Measure& measure)
     return s;
 }
 
-std::optional<Message> coefficientsMessage(const std::string& a, const std::string& b, const std::string& c)
-{
-    const auto av = wholeNumberWithin(a, kMinBC, kMaxA);
-    if (!av || !wholeNumberWithin(b, kMinBC, kMaxBC) || !wholeNumberWithin(c, kMinBC, kMaxBC))
-        return Message{MessageKind::Error, kM1};
-    if (*av <= 0)
-        return Message{MessageKind::Plain, kM2};
-    return std::nullopt;
-}
-
 StageResult calcular(const Resolution& current, const std::string& aText, const std::string& bText,
                      const std::string& cText, DisplayMode mode, char separator, const Measure& measure)
 {
     StageResult out{current, std::nullopt, std::nullopt, {}};
     Resolution& s = out.state;
 
-    // A whole number no field can hold is refused like a text that is no whole number; an a at or
-    // below zero, which only pasting brings, keeps its own message.
-    const auto a = wholeNumberWithin(aText, kMinBC, kMaxA);
-    const auto b = wholeNumberWithin(bText, kMinBC, kMaxBC);
-    const auto c = wholeNumberWithin(cText, kMinBC, kMaxBC);
-    if (!a || !b || !c) {
-        out.message = Message{MessageKind::Error, kM1};
-        out.actions.focusA = true;
+    const CoefficientCheck check = checkCoefficients(aText, bText, cText);
+    if (check.a)
+        s.valorA = *check.a;
+    if (!check.taken()) {
+        out.message = check.message;
+        out.actions.focusA = check.focusA;
         return out;
     }
-    s.valorA = *a;
-    if (*a <= 0) {
-        out.message = Message{MessageKind::Plain, kM2};
-        return out;
-    }
+    const std::int32_t a = *check.a, b = check.b, c = check.c;
 
     out.drawn = true;
     // A new resolution: nothing of the previous one stays on the field or in the copy buffer.
@@ -287,13 +265,13 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     s.codigoResultado = Outcome::None;
     setCopyBuffer(s, " ");
 
-    s.valorA = *a;
-    s.valorB = *b;
-    s.valorC = *c;
-    const std::string A = integerText(*a), B = integerText(*b), C = integerText(*c);
-    setText(s, El::eq2, *b < 0 ? "= (" + B + ")² - 4." + A + "." + C : "= " + B + "² - 4." + A + "." + C, measure);
-    s.bQuadrado = *b * *b;
-    s.menos4ac = -4 * *a * *c;
+    s.valorA = a;
+    s.valorB = b;
+    s.valorC = c;
+    const std::string A = integerText(a), B = integerText(b), C = integerText(c);
+    setText(s, El::eq2, b < 0 ? "= (" + B + ")² - 4." + A + "." + C : "= " + B + "² - 4." + A + "." + C, measure);
+    s.bQuadrado = b * b;
+    s.menos4ac = -4 * a * c;
     setText(s, El::eq3,
             s.menos4ac < 0 ? "= " + integerText(s.bQuadrado) + " - " + integerText(-s.menos4ac)
                            : "= " + integerText(s.bQuadrado) + " + " + integerText(s.menos4ac),

@@ -136,19 +136,14 @@ struct StageResult {
 
 Resolution initialResolution(const Measure& measure);
 
-// The box "Calcular !" shows for three field texts it refuses, by the checks below; nothing for
-// texts it takes.
-std::optional<Message> coefficientsMessage(const std::string& a, const std::string& b, const std::string& c);
-
 // Each stage below, down to dropEquation, takes the current resolution and returns all it decides as a
 // StageResult: the new state, the message, if any, the state once the message has closed, and what
 // happens to the coefficient fields.
 
 // "Calcular !" with the three field texts; in show-all mode it runs the other stages too.
 //
-// Contract: only the coefficients a field can hold are taken. A text that is no whole number, and a
-// whole number outside -999..9999 in any field, give the field message M1 (an error box, focus to a)
-// and change nothing; an a from -999 to 0 gives the message about a. Within these bounds every
+// Contract: only the coefficients a field can hold are taken, by checkCoefficients (coefficientcheck.h):
+// what it refuses gives its box and changes nothing but `valorA`. Within these bounds every
 // product and sum is the resolution's 32-bit arithmetic, and none can overflow.
 StageResult calcular(const Resolution& current, const std::string& a, const std::string& b, const std::string& c,
                      DisplayMode mode, char separator, const Measure& measure);

@@ -1,5 +1,6 @@
 #include "vertex.h"
 
+#include "coefficientcheck.h"
 #include "coefficients.h"
 #include "numbertext.h"
 
@@ -26,29 +27,17 @@ VertexLabel label(std::string text, int x, const VertexMeasure& measure)
 
 VertexCheck checkVertexFields(const std::string& aText, const std::string& bText, const std::string& cText)
 {
+    const CoefficientCheck fields = checkCoefficients(aText, bText, cText, FieldsBox::Vertex);
     VertexCheck check;
-    // A whole number no field can hold is refused like a text that is no whole number.
-    const auto a = wholeNumberWithin(aText, kMinBC, kMaxA);
-    const auto b = wholeNumberWithin(bText, kMinBC, kMaxBC);
-    const auto c = wholeNumberWithin(cText, kMinBC, kMaxBC);
-    if (!a || !b || !c) {
-        check.message = Message{MessageKind::Error,
-                                "*Digite Números !\r\r*Caso tenha digitado b e/ou c com o valor de \"-\" digite "
-                                "\"-1\"\r\r*Caso digitou alguma letra, digite um número, não digite caracteres !"};
-        check.focusA = true;
+    check.message = fields.message;
+    check.focusA = fields.focusA;
+    check.valorA = fields.a;
+    if (!fields.taken())
         return check;
-    }
-    check.valorA = *a;
-    if (*a <= 0) {
-        check.message = Message{MessageKind::Plain,
-                                "Erro ! O Valor de \"a\" não pode ser zero, pois não será uma equação de 2º grau "
-                                "multiplicando x² por 0."};
-        return check;
-    }
     check.show = true;
-    check.a = *a;
-    check.b = *b;
-    check.c = *c;
+    check.a = *fields.a;
+    check.b = fields.b;
+    check.c = fields.c;
     return check;
 }
 
