@@ -151,21 +151,28 @@ void placeRootValue(Resolution& s)
 // double of two values read here leaves 32 bits, whatever the texts of the field hold.
 std::int32_t whole(const std::string& text) { return wholeNumberWithin(text, -999999999, 999999999).value_or(0); }
 
-void hideRoots(Resolution& s)
-{
-    show(s, {El::o1, El::o2, El::o3, El::o4, El::o5, El::o6, El::o7, El::o8, El::o9, El::x1, El::ct1, El::p1,
-             El::p2, El::p3, El::p4, El::p5, El::p6, El::p7, El::p8, El::p9, El::x2, El::ct2},
-         false);
-}
-
 // The elements of one row of the roots column, left to right: X' = (-b ± √Δ)/2a = value/2a = decimal.
 struct RootRow {
     El caption, numerator, bar, denominator, equals, value, valueBar, valueDenominator, secondEquals, decimal, stroke;
+
+    std::array<El, 11> elements() const
+    {
+        return {caption, numerator, bar, denominator, equals, value, valueBar, valueDenominator, secondEquals,
+                decimal, stroke};
+    }
 };
+// X' above, X'' below.
 constexpr RootRow kRootRows[2] = {
     {El::o1, El::o2, El::o3, El::o4, El::o5, El::o6, El::o7, El::o8, El::o9, El::x1, El::ct1},
     {El::p1, El::p2, El::p3, El::p4, El::p5, El::p6, El::p7, El::p8, El::p9, El::x2, El::ct2},
 };
+
+void hideRoots(Resolution& s)
+{
+    for (const RootRow& row : kRootRows)
+        for (El e : row.elements())
+            s[e].visible = false;
+}
 
 // Where 2a stands under the value's bar: from the bar's middle, 9 px to the left, which centres a
 // single digit; a longer 2a is centred under the bar, never starting left of it.
@@ -177,11 +184,14 @@ int centredUnder(const Resolution& s, El bar, El denominator)
     return s[bar].x + std::max(0, roundedHalf(s[bar].w - s[denominator].w));
 }
 
-void showXPrimeBlock(Resolution& s)
+// Both rows shown, their captions a little right of the second rule.
+void showRootRows(Resolution& s)
 {
-    show(s, {El::o1});
-    s[El::o1].x = s[El::ss].x + 13;
-    show(s, {El::o2, El::o3, El::o5, El::o4, El::ct1, El::o6, El::o7, El::o8, El::o9, El::x1});
+    for (const RootRow& row : kRootRows) {
+        for (El e : row.elements())
+            s[e].visible = true;
+        s[row.caption].x = s[El::ss].x + 13;
+    }
 }
 
 std::string decimalText(double value, char separator) { return generalFormat(value, separator); }
@@ -297,20 +307,16 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     return next;
 }
 
-StageResult secondStage(const Resolution& current, const std::string& aField, const std::string& bField,
-                        DisplayMode mode, char separator, const Measure& measure)
-{
-    // Outside what the fields hold, a and b read as a text that is no whole number does.
-    const std::string aText = wholeNumberWithin(aField, kMinA, kMaxA) ? aField : std::string();
-    const std::string bText = wholeNumberWithin(bField, kMinBC, kMaxBC) ? bField : std::string();
-    StageResult out{current, std::nullopt, std::nullopt, {}, true};
-    Resolution& s = out.state;
+namespace {
 
+// Rows 1 to 3 of the formula column: -b ± √Δ over 2a in general form, the same with the numbers,
+// and the root of Δ's value (its "=" and value are written once the root is known).
+void writeFormula(Resolution& s, std::int32_t a, std::int32_t b, const Measure& measure)
+{
     show(s, {El::eq5, El::eq6, El::m1, El::m2, El::m3, El::m4, El::m5, El::m6, El::p, El::m7, El::sraiz1});
     s[El::eq5].x = s[El::Shape11].x + 12;
     show(s, {El::mais1, El::d1, El::raiz1, El::a2, El::sraiz2, El::igual1, El::raiz, El::result});
 
-    const std::int32_t b = whole(bText);
     s.valorB = b;
     const std::string B = integerText(b);
     setText(s, El::eq5, b < 0 ? "-(" + B + ")" : (b > 0 ? "-" + B : "0"), measure);
@@ -334,7 +340,6 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     s[El::d1].w = s[El::eq5].w + s[El::mais1].w + s[El::raiz1].w + s[El::sraiz1].w;
 
     const int h = roundedHalf(s[El::d1].w);
-    const std::int32_t a = whole(aText);
     s.valorA = a;
     setText(s, El::a2, "2." + integerText(a), measure);
     s[El::a2].x = s[El::d1].x + h - s[El::a2].w + 18;
@@ -349,46 +354,49 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     s[El::m5].x = s[El::m3].x + 20;
     s[El::m7].x = s[El::d1].x;
     s[El::m6].x = s[El::m7].x + 45;
+}
 
-    const std::int32_t delta = whole(s[El::result].text);
-    if (delta < 0) {
-        s.fieldsEnabled = true;
-        out.actions = {true, true, true};
-        placeRootValue(s);
-        show(s, {El::eq7, El::mais2, El::sraiz3, El::r}, false);
-        s[El::Button5].enabled = false;
-        setCopyBuffer(s, kNegativeRoot, true);
-        setText(s, El::raiz, kNegativeRoot, measure);
-        s.raizNegativeRoot = true;
-        s.copyEnabled = true;
-        s[El::raiz].colour = kRed;
-        return out;
-    }
-
-    const double root = delta == 0 ? 0.0 : std::sqrt(static_cast<double>(delta));
-    setText(s, El::raiz, " " + decimalText(root, separator), measure);
-    s.raizNegativeRoot = false;
+// A negative Δ ends the resolution: "Raiz Negativa" in red, and the fields take a new equation.
+void endOnNegativeRoot(StageResult& out, const Measure& measure)
+{
+    Resolution& s = out.state;
+    s.fieldsEnabled = true;
+    out.actions = {true, true, true};
     placeRootValue(s);
+    show(s, {El::eq7, El::mais2, El::sraiz3, El::r}, false);
+    s[El::Button5].enabled = false;
+    setCopyBuffer(s, kNegativeRoot, true);
+    setText(s, El::raiz, kNegativeRoot, measure);
+    s.raizNegativeRoot = true;
+    s.copyEnabled = true;
+    s[El::raiz].colour = kRed;
+}
 
-    if (!wholeNumber(s[El::raiz].text)) {
-        s[El::raiz].colour = kRed;
-        out.message = Message{MessageKind::Information,
-                              "*A Raíz de " + integerText(delta) + " é irracional !\r\r*Quando a raiz é irracional, o "
-                              "número à ser retornado será muito grande !\r\r*Tente colocar números corretos para "
-                              "que a resolução seja correta !"};
-        Resolution after = s;
-        after.copyEnabled = true;
-        setCopyBuffer(after, after[El::raiz].text);
-        after.codigoResultado = Outcome::IrrationalRoot;
-        after[El::ultimobotao].enabled = false;
-        after[El::Button5].enabled = false;
-        after.fieldsEnabled = true;
-        out.afterMessage = after;
-        out.actions.emptyFields = true;
-        out.actions.focusA = true;
-        return out;
-    }
+// A root that is not whole ends the resolution with its box; then the copy command copies the root
+// and the fields take a new equation.
+void endOnIrrationalRoot(StageResult& out, std::int32_t delta)
+{
+    Resolution& s = out.state;
+    s[El::raiz].colour = kRed;
+    out.message = Message{MessageKind::Information,
+                          "*A Raíz de " + integerText(delta) + " é irracional !\r\r*Quando a raiz é irracional, o "
+                          "número à ser retornado será muito grande !\r\r*Tente colocar números corretos para "
+                          "que a resolução seja correta !"};
+    Resolution after = s;
+    after.copyEnabled = true;
+    setCopyBuffer(after, after[El::raiz].text);
+    after.codigoResultado = Outcome::IrrationalRoot;
+    after[El::ultimobotao].enabled = false;
+    after[El::Button5].enabled = false;
+    after.fieldsEnabled = true;
+    out.afterMessage = after;
+    out.actions.emptyFields = true;
+    out.actions.focusA = true;
+}
 
+// Row 4 of the formula column: -b ± √Δ over 2a with the root's value.
+void writeRootValue(Resolution& s, std::int32_t a, std::int32_t b, const Measure& measure)
+{
     s[El::raiz].colour = kBlack;
     show(s, {El::r, El::eq7, El::sraiz3});
     setText(s, El::eq7, integerText(-b), measure);
@@ -403,6 +411,37 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     setText(s, El::a3, integerText(2 * a), measure);
     s[El::a3].x = s[El::sraiz3].x + 35;
     span(s, El::sraiz3, {El::r, El::a3});
+}
+
+}  // namespace
+
+StageResult secondStage(const Resolution& current, const std::string& aField, const std::string& bField,
+                        DisplayMode mode, char separator, const Measure& measure)
+{
+    // Outside what the fields hold, a and b read as a text that is no whole number does.
+    const std::string aText = wholeNumberWithin(aField, kMinA, kMaxA) ? aField : std::string();
+    const std::string bText = wholeNumberWithin(bField, kMinBC, kMaxBC) ? bField : std::string();
+    StageResult out{current, std::nullopt, std::nullopt, {}, true};
+    Resolution& s = out.state;
+    const std::int32_t a = whole(aText), b = whole(bText);
+    writeFormula(s, a, b, measure);
+
+    const std::int32_t delta = whole(s[El::result].text);
+    if (delta < 0) {
+        endOnNegativeRoot(out, measure);
+        return out;
+    }
+
+    const double root = delta == 0 ? 0.0 : std::sqrt(static_cast<double>(delta));
+    setText(s, El::raiz, " " + decimalText(root, separator), measure);
+    s.raizNegativeRoot = false;
+    placeRootValue(s);
+    if (!wholeNumber(s[El::raiz].text)) {
+        endOnIrrationalRoot(out, delta);
+        return out;
+    }
+
+    writeRootValue(s, a, b, measure);
     s[El::ultimobotao].enabled = true;
 
     const int ruleNeeded = formulaColumnEnd(s) + kRuleClearance;
@@ -432,13 +471,11 @@ StageResult finalStage(const Resolution& current, char separator, const Measure&
 {
     StageResult out{current, std::nullopt, std::nullopt, {}, true};
     Resolution& s = out.state;
-    showXPrimeBlock(s);
+    showRootRows(s);
     const std::string& minusB = s[El::eq7].text;
     const std::string& root = s[El::r].text;
     const std::string& twoA = s[El::a3].text;
 
-    show(s, {El::x2, El::p1, El::p2, El::p3, El::p5, El::p4, El::ct2, El::p6, El::p7, El::p8, El::p9});
-    s[El::p1].x = s[El::o1].x;
     const std::int32_t sums[2] = {whole(minusB) + whole(root), whole(minusB) - whole(root)};
     const char* signs[2] = {" + ", " - "};
     for (int i = 0; i < 2; ++i) {
