@@ -544,6 +544,139 @@ int placeTicks(const Graph& g, const GraphText& text, const AxisChoice& choice, 
     return labelled;
 }
 
+// The title, and the note under it when there are no real roots, centred at the top.
+std::vector<PlacedText> titleTexts(const std::string& title, const Parabola& p, double width, const GraphText& text)
+{
+    std::vector<PlacedText> lines;
+    double top = kEdge - 2;
+    const auto centred = [&](const std::string& line, TextRole role) {
+        const double w = text.width(line);
+        lines.push_back({line, {(width - w) / 2, top, w, text.height}, role});
+        top += text.height;
+    };
+    centred(title, TextRole::Title);
+    if (p.delta < 0)
+        centred(kNoRootsNote, TextRole::Note);
+    return lines;
+}
+
+// The marked points: vertex, roots (one when Δ = 0), y-intercept, with their labels' texts.
+std::vector<GraphMark> markedPoints(const Parabola& p, char separator)
+{
+    std::vector<GraphMark> marks;
+    for (MarkText& t : markTexts(p, separator, false)) {
+        GraphMark m;
+        m.kind = t.kind;
+        m.x = t.x;
+        m.y = t.y;
+        m.label.text = std::move(t.text);
+        m.label.role = TextRole::Mark;
+        marks.push_back(std::move(m));
+    }
+    return marks;
+}
+
+// The axes of a view over the frame, and what stands where they cross and end.
+void setAxes(Graph& g, const GraphAxis& x, const GraphAxis& y, double arrowX)
+{
+    g.y = y;
+    g.x = x;
+    g.origin = {g.toPixelX(0), g.toPixelY(0)};
+    g.xArrow = {g.frame.right() + arrowX, g.origin.y};
+    g.yArrow = {g.origin.x, g.frame.y - kArrow};
+    g.symmetryX = g.toPixelX(g.p.xv);
+}
+
+// The view's ranges before their ticks: the span of the marked points and of the origin, and 8 %
+// more on each side. Where every point lies on the y axis (b = 0 and c ≥ 0), the curve's points where
+// it has risen by as much again (or by 1) give the width.
+struct ViewSpan {
+    long double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
+};
+ViewSpan viewSpan(const Graph& g)
+{
+    const Parabola& p = g.p;
+    ViewSpan v;
+    for (const GraphMark& m : g.marks) {
+        v.xLo = std::min(v.xLo, m.x);
+        v.xHi = std::max(v.xHi, m.x);
+        v.yLo = std::min(v.yLo, m.y);
+        v.yHi = std::max(v.yHi, m.y);
+    }
+    if (v.xHi - v.xLo == 0) {
+        const long double half = std::sqrt(std::max(std::fabs(p.yv), 1.0L) / p.a);
+        v.xLo = p.xv - half;
+        v.xHi = p.xv + half;
+        v.yHi = std::max(v.yHi, p.yv + p.a * half * half);
+    }
+    const long double xMargin = kMargin * (v.xHi - v.xLo), yMargin = kMargin * (v.yHi - v.yLo);
+    v.xLo -= xMargin;
+    v.xHi += xMargin;
+    v.yLo -= yMargin;
+    v.yHi += yMargin;
+    return v;
+}
+
+// The axis names beside the arrow heads, on the side the curve leaves free, and the origin's 0 in
+// the quarter the curve leaves free.
+void placeAxisNames(const Graph& g, Drawn& drawn, const GraphText& text)
+{
+    const double h = text.height;
+    const double xNameW = text.width("x"), yNameW = text.width("y");
+    const double xNameY = g.origin.y - kTick - 1 - h, yNameY = g.yArrow.y - h / 2 + 2;
+    drawn.texts.push_back({"x",
+                           firstClear(drawn, g,
+                                      {{g.xArrow.x - xNameW, xNameY, xNameW, h},
+                                       {g.xArrow.x - xNameW, g.origin.y + kTick + 1, xNameW, h},
+                                       {g.xArrow.x - xNameW - 10, xNameY, xNameW, h}}),
+                           TextRole::AxisName});
+    std::vector<GraphRect> yPlaces;
+    for (double down : {0.0, 10.0, 20.0})
+        for (double aside : {6.0, 16.0}) {
+            yPlaces.push_back({g.yArrow.x + aside, yNameY + down, yNameW, h});
+            yPlaces.push_back({g.yArrow.x - aside - yNameW, yNameY + down, yNameW, h});
+        }
+    drawn.texts.push_back({"y", firstClear(drawn, g, yPlaces), TextRole::AxisName});
+    const std::string zero = "0";
+    const double zeroW = text.width(zero);
+    const double left = g.origin.x - kLabelGap - zeroW, right = g.origin.x + kLabelGap;
+    const double below = g.origin.y + kLabelGap, above = g.origin.y - kLabelGap - h;
+    drawn.texts.push_back({zero,
+                           firstClear(drawn, g,
+                                      {{left, below, zeroW, h},
+                                       {right, below, zeroW, h},
+                                       {left, above, zeroW, h},
+                                       {right, above, zeroW, h},
+                                       {left - 3, below + 3, zeroW, h},
+                                       {right + 3, below + 3, zeroW, h},
+                                       {left - 3, above - 3, zeroW, h},
+                                       {right + 3, above - 3, zeroW, h}}),
+                           TextRole::Origin});
+}
+
+// The equation's x at pixel column px of the view, and the curve's y at an x.
+long double dataX(const Graph& g, double px)
+{
+    return static_cast<long double>(g.x.lo) + (px - g.frame.x) / g.frame.w * (static_cast<long double>(g.x.hi) - g.x.lo);
+}
+long double curveY(const Parabola& p, long double x) { return p.a * (x - p.xv) * (x - p.xv) + p.yv; }
+
+// The curve across the whole plot width, in pieces whose control points follow the tangent.
+std::vector<CurvePiece> curveAcross(const Graph& g, double width)
+{
+    const Parabola& p = g.p;
+    std::vector<CurvePiece> curve;
+    for (int i = 0; i < kCurvePieces; ++i) {
+        const double px0 = width * i / kCurvePieces, px1 = width * (i + 1) / kCurvePieces;
+        const long double x0 = dataX(g, px0), x1 = dataX(g, px1);
+        const long double slope = 2.0L * p.a * (x0 - p.xv);
+        const long double yControl = curveY(p, x0) + slope * (x1 - x0) / 2;
+        curve.push_back({{px0, g.toPixelY(curveY(p, x0))}, {(px0 + px1) / 2, g.toPixelY(yControl)},
+                         {px1, g.toPixelY(curveY(p, x1))}});
+    }
+    return curve;
+}
+
 }  // namespace
 
 GraphCheck checkGraphFields(const std::string& a, const std::string& b, const std::string& c)
@@ -666,16 +799,7 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     const Parabola& p = g.p;
     const double h = text.height;
 
-    // The marked points: vertex, roots (one when Δ = 0), y-intercept.
-    for (MarkText& t : markTexts(p, separator, false)) {
-        GraphMark m;
-        m.kind = t.kind;
-        m.x = t.x;
-        m.y = t.y;
-        m.label.text = std::move(t.text);
-        m.label.role = TextRole::Mark;
-        g.marks.push_back(std::move(m));
-    }
+    g.marks = markedPoints(p, separator);
     Named xNames, yNames;
     std::vector<double> markWidths;
     for (const GraphMark& m : g.marks) {
@@ -684,50 +808,19 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
         markWidths.push_back(text.width(m.label.text) + 2 * kMarkPad);
     }
 
-    // The view: the span of the marked points and of the origin, and 8 % more on each side. Where
-    // every point lies on the y axis (b = 0 and c ≥ 0), the curve's points where it has risen by as
-    // much again (or by 1) give the width.
-    long double xLo = 0, xHi = 0, yLo = 0, yHi = 0;
-    for (const GraphMark& m : g.marks) {
-        xLo = std::min(xLo, m.x);
-        xHi = std::max(xHi, m.x);
-        yLo = std::min(yLo, m.y);
-        yHi = std::max(yHi, m.y);
-    }
-    if (xHi - xLo == 0) {
-        const long double half = std::sqrt(std::max(std::fabs(p.yv), 1.0L) / p.a);
-        xLo = p.xv - half;
-        xHi = p.xv + half;
-        yHi = std::max(yHi, p.yv + p.a * half * half);
-    }
-    const long double xMargin = kMargin * (xHi - xLo), yMargin = kMargin * (yHi - yLo);
-    xLo -= xMargin;
-    xHi += xMargin;
-    yLo -= yMargin;
-    yHi += yMargin;
+    const ViewSpan span = viewSpan(g);
 
-    std::vector<PlacedText> fixed;
-    // The title, and the note under it when there are no real roots.
-    double top = kEdge - 2;
-    const auto centred = [&](const std::string& line, TextRole role) {
-        const double w = text.width(line);
-        fixed.push_back({line, {(width - w) / 2, top, w, h}, role});
-        top += h;
-    };
-    centred(title, TextRole::Title);
-    if (p.delta < 0)
-        centred(kNoRootsNote, TextRole::Note);
-    const double titleBottom = top;
+    const std::vector<PlacedText> fixed = titleTexts(title, p, width, text);
+    const double titleBottom = fixed.back().box.bottom();
 
-    const double xNameW = text.width("x"), yNameW = text.width("y");
+    const double xNameW = text.width("x");
     const double arrowX = std::max(kArrow, xNameW + 6);
     g.frame.y = titleBottom + 4 + h / 2 + kArrow;
     g.frame.h = height - kEdge - h - kTick - 1 - g.frame.y;
     const double frameRight = width - kEdge - arrowX - 2;
     g.curveClip = {0, titleBottom + 2, width, height - titleBottom - 2};
 
-    const std::string zero = "0";
-    const double zeroW = text.width(zero);
+    const double zeroW = text.width("0");
 
     // The first view whose every axis keeps two labels, should none keep four.
     std::optional<Graph> fallback;
@@ -735,49 +828,16 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     const auto tryView = [&](AxisChoice& yChoice, AxisChoice& xChoice) {
         yChoice.measure(separator, text);
         xChoice.measure(separator, text);
-        g.y = yChoice.axis;
         g.frame.x = kEdge + std::max(yChoice.widest, zeroW) + kTick + kLabelGap;
         g.frame.w = frameRight - g.frame.x;
-        g.x = xChoice.axis;
-        g.origin = {g.toPixelX(0), g.toPixelY(0)};
-        g.xArrow = {g.frame.right() + arrowX, g.origin.y};
-        g.yArrow = {g.origin.x, g.frame.y - kArrow};
-        g.symmetryX = g.toPixelX(p.xv);
+        setAxes(g, xChoice.axis, yChoice.axis, arrowX);
 
         Drawn drawn{PixelCurve(g), fixed, {}, {}, {}};
         for (GraphMark& m : g.marks) {
             m.at = {g.toPixelX(m.x), g.toPixelY(m.y)};
             drawn.dots.push_back({m.at.x - kDot, m.at.y - kDot, 2 * kDot, 2 * kDot});
         }
-        // The axis names beside the arrow heads, on the side the curve leaves free.
-        const double xNameY = g.origin.y - kTick - 1 - h, yNameY = g.yArrow.y - h / 2 + 2;
-        drawn.texts.push_back({"x",
-                               firstClear(drawn, g,
-                                          {{g.xArrow.x - xNameW, xNameY, xNameW, h},
-                                           {g.xArrow.x - xNameW, g.origin.y + kTick + 1, xNameW, h},
-                                           {g.xArrow.x - xNameW - 10, xNameY, xNameW, h}}),
-                               TextRole::AxisName});
-        std::vector<GraphRect> yPlaces;
-        for (double down : {0.0, 10.0, 20.0})
-            for (double aside : {6.0, 16.0}) {
-                yPlaces.push_back({g.yArrow.x + aside, yNameY + down, yNameW, h});
-                yPlaces.push_back({g.yArrow.x - aside - yNameW, yNameY + down, yNameW, h});
-            }
-        drawn.texts.push_back({"y", firstClear(drawn, g, yPlaces), TextRole::AxisName});
-        // The origin's 0 in the quarter the curve leaves free.
-        const double left = g.origin.x - kLabelGap - zeroW, right = g.origin.x + kLabelGap;
-        const double below = g.origin.y + kLabelGap, above = g.origin.y - kLabelGap - h;
-        drawn.texts.push_back({zero,
-                               firstClear(drawn, g,
-                                          {{left, below, zeroW, h},
-                                           {right, below, zeroW, h},
-                                           {left, above, zeroW, h},
-                                           {right, above, zeroW, h},
-                                           {left - 3, below + 3, zeroW, h},
-                                           {right + 3, below + 3, zeroW, h},
-                                           {left - 3, above - 3, zeroW, h},
-                                           {right + 3, above - 3, zeroW, h}}),
-                               TextRole::Origin});
+        placeAxisNames(g, drawn, text);
 
         // Before the marks are placed, whether the axes can keep enough labels at all: four, or two
         // while no view has been found that keeps two.
@@ -809,8 +869,8 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     // Seven ticks an axis at most read best; up to ten, or fourteen where the labels left out would
     // leave fewer than four.
     for (int most : {7, kMaxLabels, kMostTicks}) {
-        auto ys = axisChoices(static_cast<double>(yLo), static_cast<double>(yHi), most, false);
-        auto xs = axisChoices(static_cast<double>(xLo), static_cast<double>(xHi), most, most == kMostTicks);
+        auto ys = axisChoices(static_cast<double>(span.yLo), static_cast<double>(span.yHi), most, false);
+        auto xs = axisChoices(static_cast<double>(span.xLo), static_cast<double>(span.xHi), most, most == kMostTicks);
         for (std::size_t i = 0; i < ys.size() && !done; ++i) {
             for (AxisChoice& x : xs) {
                 const View view = tryView(ys[i], x);
@@ -828,18 +888,7 @@ Graph graph(std::int32_t a, std::int32_t b, std::int32_t c, const std::string& t
     if (!done && fallback)
         g = *fallback;
 
-    // The curve across the whole plot width, in pieces whose control points follow the tangent.
-    const auto dataX = [&](double px) {
-        return static_cast<long double>(g.x.lo) + (px - g.frame.x) / g.frame.w * (static_cast<long double>(g.x.hi) - g.x.lo);
-    };
-    const auto yAt = [&](long double x) { return p.a * (x - p.xv) * (x - p.xv) + p.yv; };
-    for (int i = 0; i < kCurvePieces; ++i) {
-        const double px0 = width * i / kCurvePieces, px1 = width * (i + 1) / kCurvePieces;
-        const long double x0 = dataX(px0), x1 = dataX(px1);
-        const long double slope = 2.0L * p.a * (x0 - p.xv);
-        const long double yControl = yAt(x0) + slope * (x1 - x0) / 2;
-        g.curve.push_back({{px0, g.toPixelY(yAt(x0))}, {(px0 + px1) / 2, g.toPixelY(yControl)}, {px1, g.toPixelY(yAt(x1))}});
-    }
+    g.curve = curveAcross(g, width);
     return g;
 }
 
