@@ -63,7 +63,7 @@ void Calculator::clearEntry()
     temPonto_ = false;
 }
 
-Calculator::Outcome Calculator::operation(char op)
+Calculator::KeyResult Calculator::operation(char op)
 {
     displayKept_ = display_.size();
     if (!display_.empty()) {
@@ -80,7 +80,7 @@ Calculator::Outcome Calculator::operation(char op)
     return {};
 }
 
-Calculator::Outcome Calculator::equals()
+Calculator::KeyResult Calculator::equals()
 {
     displayKept_ = display_.size();
     const DecimalReading reading = decimalNumber(display_, separator_);
@@ -99,7 +99,7 @@ Calculator::Outcome Calculator::equals()
 
     const long double first = primeiroValor_;
     const long double second = segundoValor_;
-    Outcome outcome;
+    KeyResult result;
     if (operacao_ == "+") {
         replaceDisplay(generalFormat(first + second, separator_));
     } else if (operacao_ == "-") {
@@ -107,15 +107,15 @@ Calculator::Outcome Calculator::equals()
     } else if (operacao_ == "x") {
         replaceDisplay(generalFormat(first * second, separator_));
     } else if (segundoValor_ == 0.0) {
-        outcome.message = Message{MessageKind::Plain, "O Segundo valor deve ser diferente de 0 (Zero) !"};
+        result.message = Message{MessageKind::Plain, "O Segundo valor deve ser diferente de 0 (Zero) !"};
     } else {
         replaceDisplay(generalFormat(first / second, separator_));
     }
     digitando_ = false;
-    return outcome;
+    return result;
 }
 
-Calculator::Outcome Calculator::squareRoot()
+Calculator::KeyResult Calculator::squareRoot()
 {
     displayKept_ = display_.size();
     const auto whole = wholeNumber(display_);

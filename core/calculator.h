@@ -14,7 +14,7 @@ public:
 
     // What a key did beyond the display: a message box, or a failure for the application-wide
     // error report (only the operation keys report that way).
-    struct Outcome {
+    struct KeyResult {
         std::optional<Message> message;
         std::optional<std::string> applicationError;
     };
@@ -23,9 +23,9 @@ public:
     void digit(char d);
     void point();
     void clearEntry();  // "CE"
-    Outcome operation(char op);  // '+', '-', 'x' or '/'
-    Outcome equals();
-    Outcome squareRoot();
+    KeyResult operation(char op);  // '+', '-', 'x' or '/'
+    KeyResult equals();
+    KeyResult squareRoot();
 
     const std::string& display() const { return display_; }
     char separator() const { return separator_; }

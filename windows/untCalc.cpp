@@ -179,16 +179,16 @@ void Tcalc::announceDisplay()
     announcement_->say(QString::fromStdString(velmora::readWords(calc_.display(), calc_.separator())));
 }
 
-void Tcalc::present(const velmora::Calculator::Outcome& outcome)
+void Tcalc::present(const velmora::Calculator::KeyResult& result)
 {
     refreshDisplay();
     // The result a learner waits for is said, as a stage of the board is; a box says its own.
-    if (!outcome.message && !outcome.applicationError)
+    if (!result.message && !result.applicationError)
         announceDisplay();
-    if (outcome.message)
-        desktop_.showMessage(this, outcome.message->kind, QString::fromStdString(outcome.message->text));
-    if (outcome.applicationError)
-        desktop_.reportError(this, QString::fromStdString(*outcome.applicationError));
+    if (result.message)
+        desktop_.showMessage(this, result.message->kind, QString::fromStdString(result.message->text));
+    if (result.applicationError)
+        desktop_.reportError(this, QString::fromStdString(*result.applicationError));
 }
 
 void Tcalc::digitClick(char digit)

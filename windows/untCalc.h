@@ -33,7 +33,7 @@ private:
     void Button13Click();  // =
     void Button19Click();  // square root
     void DoWindows1Click();
-    void present(const velmora::Calculator::Outcome& outcome);
+    void present(const velmora::Calculator::KeyResult& result);
     // Has a screen reader say the display's number in words.
     void announceDisplay();
     void refreshDisplay();

@@ -21,7 +21,7 @@ KeyRun press(Calculator& calc, const std::vector<std::string>& keys)
 {
     KeyRun run;
     for (const std::string& key : keys) {
-        Calculator::Outcome o;
+        Calculator::KeyResult o;
         if (key == "=")
             o = calc.equals();
         else if (key == "V")
