@@ -15,6 +15,25 @@
 #include "resolutionview.h"
 #include "unitMain.h"
 
+namespace {
+
+QAction* separator(QMenu* menu, const char* name)
+{
+    QAction* s = menu->addSeparator();
+    s->setObjectName(QString::fromLatin1(name));
+    return s;
+}
+
+// A submenu is found by its name both as a menu and as its entry in the menu above.
+QMenu* named(QMenu* menu, const char* name)
+{
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+}  // namespace
+
 QAction* Tmain::addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)())
 {
     auto* action = new QAction(caption, this);
@@ -35,19 +54,18 @@ QMenu* Tmain::popup(const char* name)
 MainMenus Tmain::buildMenus()
 {
     MainMenus m;
+    buildMenuBar(m);
+    buildFieldPopups(m);
+    buildAreaPopups(m);
+    attachPopups(m);
+    return m;
+}
+
+void Tmain::buildMenuBar(MainMenus& m)
+{
     QMenuBar* bar = menuBar();
     menubarkey::install(bar);
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    auto separator = [](QMenu* menu, const char* name) {
-        QAction* s = menu->addSeparator();
-        s->setObjectName(QString::fromLatin1(name));
-        return s;
-    };
-    auto named = [](QMenu* menu, const char* name) {
-        menu->setObjectName(QString::fromLatin1(name));
-        menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
 
     QMenu* arquivo = m.Arquivo1 = named(bar->addMenu(QStringLiteral("Arquivo |")), "Arquivo1");
     m.Calcular1 = addAction(arquivo, "Calcular1", QStringLiteral("Calcular !"), &Tmain::Button1Click);
@@ -94,7 +112,11 @@ MainMenus Tmain::buildMenus()
         addAction(ajuda, "OqueBhaskara1", QStringLiteral("O que é Bhaskara ?"), &Tmain::OqueBhaskara1Click);
     m.N1 = separator(ajuda, "N1");
     m.Comocalcular1 = addAction(ajuda, "Comocalcular1", QStringLiteral("Como calcular ?"), &Tmain::Comocalcular1Click);
+}
 
+// The coefficient fields' popups, each entry acting on its own field.
+void Tmain::buildFieldPopups(MainMenus& m)
+{
     const char* const fieldPopups[3] = {"PopupMenu1", "PopupMenu2", "PopupMenu3"};
     const char* const fieldItems[3][4] = {{"Deletar1", "Cortar1", "Copiar1", "Colar1"},
                                           {"MenuItem1", "Cortar2", "MenuItem2", "MenuItem3"},
@@ -111,7 +133,11 @@ MainMenus Tmain::buildMenus()
         connect(fields_[f], &QWidget::customContextMenuRequested, this,
                 [this, f, p](const QPoint& pos) { p->popup(fields_[f]->mapToGlobal(pos)); });
     }
+}
 
+// The popups of the resolution field, the input area, the display-mode list and the three areas.
+void Tmain::buildAreaPopups(MainMenus& m)
+{
     QMenu* p4 = m.PopupMenu4 = popup("PopupMenu4");
     m.CordoFundo2 = addAction(p4, "CordoFundo2", QStringLiteral("Cor do Fundo"), &Tmain::Button4Click);
     p4->addSeparator();
@@ -154,7 +180,12 @@ MainMenus Tmain::buildMenus()
     // Disabled, like bc, until the refresh enables them together.
     for (QAction* entry : {m.GraficodaParabola1, m.GraficodaParabola2, m.RaizesExatas1, m.RaizesExatas2})
         entry->setEnabled(false);
+}
 
+// Each popup on the elements whose right click opens it.
+void Tmain::attachPopups(const MainMenus& m)
+{
+    QMenu* p5 = m.PopupMenu5;
     for (PointerSink* area : std::initializer_list<PointerSink*>{elements_.Image2, elements_.Image10, elements_.equacao})
         area->setPopup(p5);
     for (QPushButton* button : std::initializer_list<QPushButton*>{elements_.Button1, elements_.Button2, elements_.Button3}) {
@@ -162,13 +193,12 @@ MainMenus Tmain::buildMenus()
         connect(button, &QWidget::customContextMenuRequested, this,
                 [button, p5](const QPoint& pos) { p5->popup(button->mapToGlobal(pos)); });
     }
-    view_->hitArea()->setPopup(p4);
-    view_->reading()->setPopup(p4);
+    view_->hitArea()->setPopup(m.PopupMenu4);
+    view_->reading()->setPopup(m.PopupMenu4);
     QComboBox* list = elements_.ComboBox1;
     connect(list, &QWidget::customContextMenuRequested, this,
-            [list, p6](const QPoint& pos) { p6->popup(list->mapToGlobal(pos)); });
-    elements_.Image7->setPopup(p7);
-    elements_.Image9->setPopup(p8);
-    elements_.Image8->setPopup(p9);
-    return m;
+            [list, p6 = m.PopupMenu6](const QPoint& pos) { p6->popup(list->mapToGlobal(pos)); });
+    elements_.Image7->setPopup(m.PopupMenu7);
+    elements_.Image9->setPopup(m.PopupMenu8);
+    elements_.Image8->setPopup(m.PopupMenu9);
 }

@@ -406,12 +406,16 @@ void Tmain::applyStage(const StageResult& result, int drawnFrom)
         elements_.l1->setTextColour(Qt::red);
 }
 
+std::array<std::string, 3> Tmain::coefficientTexts() const
+{
+    return {fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), fields_[2]->text().toStdString()};
+}
+
 void Tmain::Button1Click()
 {
     setCaptionColour(elements_.Button1, Qt::black);
-    const std::string a = fields_[0]->text().toStdString(), b = fields_[1]->text().toStdString();
-    const StageResult result = calcular(res_, a, b, fields_[2]->text().toStdString(), displayMode(), separator_,
-                                        &ResolutionView::measure);
+    const auto [a, b, c] = coefficientTexts();
+    const StageResult result = calcular(res_, a, b, c, displayMode(), separator_, &ResolutionView::measure);
     // The window takes the whole board this resolution ends on at once, before its first column.
     if (result.drawn)
         holdBoard(boardWidth(resolvedBoard(result.final(), a, b, displayMode(), separator_, &ResolutionView::measure),
@@ -421,9 +425,8 @@ void Tmain::Button1Click()
 
 void Tmain::Button5Click()
 {
-    applyStage(secondStage(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), displayMode(),
-                           separator_, &ResolutionView::measure),
-               1);
+    const auto [a, b, c] = coefficientTexts();
+    applyStage(secondStage(res_, a, b, displayMode(), separator_, &ResolutionView::measure), 1);
 }
 
 void Tmain::ultimobotaoClick()
@@ -487,8 +490,8 @@ void Tmain::Label13Click()
 
 void Tmain::bcClick()
 {
-    const VertexCheck check = checkVertexFields(fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
-                                                fields_[2]->text().toStdString());
+    const auto [a, b, c] = coefficientTexts();
+    const VertexCheck check = checkVertexFields(a, b, c);
     if (check.valorA)
         res_.valorA = *check.valorA;
     if (check.message)
@@ -503,8 +506,8 @@ void Tmain::bcClick()
 // boxes, but it changes nothing of the main window.
 void Tmain::GraficodaParabola1Click()
 {
-    const QString a = fields_[0]->text(), b = fields_[1]->text(), c = fields_[2]->text();
-    const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
+    const auto [a, b, c] = coefficientTexts();
+    const GraphCheck check = checkGraphFields(a, b, c);
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     else if (Tgrafico* grafico = windows_ ? windows_->graphWindow() : nullptr)
@@ -515,8 +518,8 @@ void Tmain::GraficodaParabola1Click()
 // of "Calcular !", and nothing of the main window changes.
 void Tmain::RaizesExatas1Click()
 {
-    const QString a = fields_[0]->text(), b = fields_[1]->text(), c = fields_[2]->text();
-    const GraphCheck check = checkGraphFields(a.toStdString(), b.toStdString(), c.toStdString());
+    const auto [a, b, c] = coefficientTexts();
+    const GraphCheck check = checkGraphFields(a, b, c);
     if (check.message)
         desktop_.showMessage(this, check.message->kind, qs(check.message->text));
     else if (Texatas* exatas = windows_ ? windows_->exactWindow() : nullptr)

@@ -95,6 +95,10 @@ private:
     void buildSurface();
     void buildResolutionField();
     MainMenus buildMenus();
+    void buildMenuBar(MainMenus& m);
+    void buildFieldPopups(MainMenus& m);
+    void buildAreaPopups(MainMenus& m);
+    void attachPopups(const MainMenus& m);
     void connectHandlers();
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)());
     QMenu* popup(const char* name);
@@ -118,6 +122,8 @@ private:
     void holdBoard(int wanted);
     void setViewWidth(int width);
     velmora::DisplayMode displayMode() const;
+    // The texts of the fields a, b and c, as the core reads them.
+    std::array<std::string, 3> coefficientTexts() const;
 
     QString clockText() const;
 
