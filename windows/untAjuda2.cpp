@@ -79,6 +79,7 @@ Tintro::Tintro(Desktop& desktop)
         shape->setPopup(popup_);
 }
 
+// "Fechar Tudo" (FecharAplicao1), in the introduction's popup
 void Tintro::FecharAplicao1Click()
 {
     reject();

@@ -164,6 +164,7 @@ void Tcalc::refreshDisplay()
     display_->move(238 - display_->width(), 8);
 }
 
+// The window is shown (OnShow): "0" and no pending operation.
 void Tcalc::formShow()
 {
     calc_.show();
@@ -191,12 +192,14 @@ void Tcalc::present(const velmora::Calculator::KeyResult& result)
         desktop_.reportError(this, QString::fromStdString(*result.applicationError));
 }
 
+// The digit keys "9" to "0" (Button1 to Button10), and the digits typed.
 void Tcalc::digitClick(char digit)
 {
     calc_.digit(digit);
     refreshDisplay();
 }
 
+// "CE" (Button11)
 void Tcalc::Button11Click()
 {
     calc_.clearEntry();
@@ -204,15 +207,20 @@ void Tcalc::Button11Click()
     announceDisplay();
 }
 
+// "." (Button12), the decimal separator
 void Tcalc::Button12Click()
 {
     calc_.point();
     refreshDisplay();
 }
 
+// "+", "-", "x" and "/" (Button15 to Button18)
 void Tcalc::operationClick(char op) { present(calc_.operation(op)); }
+// "=" (Button13)
 void Tcalc::Button13Click() { present(calc_.equals()); }
+// "V¯¯" (Button19), the square root
 void Tcalc::Button19Click() { present(calc_.squareRoot()); }
+// "Calculadora do Windows" (DoWindows1), in the calculator's menu
 void Tcalc::DoWindows1Click() { desktop_.startCalculator(); }
 
 bool Tcalc::formKeyDown(QKeyEvent* event)

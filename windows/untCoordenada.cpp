@@ -164,6 +164,7 @@ void TCoordenada::applyView(const velmora::VertexView& view)
     e.s2->setGeometry(view.s2x, e.s2->y(), view.s2w, e.s2->height());
 }
 
+// The window is shown (OnShow): the vertex of the equation handed over.
 void TCoordenada::formShow()
 {
     Label* equacao = elements_.equacao;
@@ -183,12 +184,14 @@ void TCoordenada::formShow()
     }
 }
 
+// The tick (Timer1) that closes a window whose vertex failed.
 void TCoordenada::Timer1Timer()
 {
     if (erroVertice_ && isVisible())
         close();
 }
 
+// "&Fechar" (BitBtn1)
 void TCoordenada::BitBtn1Click()
 {
     fechar_->setFont(fonts::comic(11));
@@ -201,6 +204,7 @@ void TCoordenada::done(int result)
     SecondaryWindow::done(result);
 }
 
+// The window closes (OnClose), however it was closed.
 void TCoordenada::formClose()
 {
     applyView(velmora::vertexReset(&TCoordenada::measure));

@@ -52,8 +52,10 @@ void Texatas::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
     showModal();
 }
 
+// "&Fechar" (BitBtn1)
 void Texatas::BitBtn1Click() { reject(); }
 
+// "Copiar" (Copiar1), in the lines' popup
 void Texatas::Copiar1Click()
 {
     desktop_.setClipboardText(QString::fromStdString(velmora::exactPlainText(view_->lines())));

@@ -46,6 +46,8 @@ void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
     showModal();
 }
 
+// "&Fechar" (BitBtn1)
 void Tgrafico::BitBtn1Click() { reject(); }
 
+// "Copiar gráfico" (Copiargrafico1), in the picture's popup
 void Tgrafico::Copiargrafico1Click() { desktop_.setClipboardImage(plot_->image()); }

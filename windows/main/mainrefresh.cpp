@@ -53,6 +53,7 @@ QString Tmain::clockText() const
     return clock_;
 }
 
+// The refresh tick (Timer1): title, status bar and enabled states.
 void Tmain::Timer1Timer()
 {
     if (!built_) {

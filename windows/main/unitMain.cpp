@@ -273,6 +273,7 @@ void Tmain::setVisible(bool visible)
     QMainWindow::setVisible(visible);
 }
 
+// The window's first showing (OnShow).
 void Tmain::formShow()
 {
     move(27, 23);
@@ -411,6 +412,7 @@ std::array<std::string, 3> Tmain::coefficientTexts() const
     return {fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), fields_[2]->text().toStdString()};
 }
 
+// "&Calcular !" (Button1), "Calcular !" in the menu and "Calcular" in the input area's popup.
 void Tmain::Button1Click()
 {
     setCaptionColour(elements_.Button1, Qt::black);
@@ -423,17 +425,20 @@ void Tmain::Button1Click()
     applyStage(result, 0);
 }
 
+// "Próximo Passo  >>" (Button5), the first step button: the formula column.
 void Tmain::Button5Click()
 {
     const auto [a, b, c] = coefficientTexts();
     applyStage(secondStage(res_, a, b, displayMode(), separator_, &ResolutionView::measure), 1);
 }
 
+// "Próximo Passo  >>" (ultimobotao), the second step button: the roots column.
 void Tmain::ultimobotaoClick()
 {
     applyStage(finalStage(res_, separator_, &ResolutionView::measure), 2);
 }
 
+// "Li&mpar / Nova Equação" (Button2), and "Limpar / Novo" (Esc) in the menu.
 void Tmain::Button2Click()
 {
     setCaptionColour(elements_.Button2, Qt::black);
@@ -443,6 +448,7 @@ void Tmain::Button2Click()
 
 void Tmain::dropEquation() { applyStage(velmora::dropEquation(res_)); }
 
+// "Copiar resultado final" (Copiarresultadofinal1), in the resolution field's popup.
 void Tmain::Copiarresultadofinal1Click()
 {
     for (const std::string& text : copyFinalResult(res_))
@@ -450,12 +456,14 @@ void Tmain::Copiarresultadofinal1Click()
     applyResolution(res_);
 }
 
+// "Sa&ir " (Button3), and "Sair" in the menu and the input area's popup.
 void Tmain::Button3Click()
 {
     setCaptionColour(elements_.Button3, Qt::black);
     desktop_.endProgram();
 }
 
+// "Cor do Fundo" (Button4), and its entries in the menu and the popups.
 void Tmain::Button4Click()
 {
     if (const auto chosen = desktop_.chooseColour(this, lastChosenColour_)) {
@@ -470,24 +478,36 @@ void Tmain::showModal(OpenedWindows::Modal window)
         w->showModal();
 }
 
+// "Sobre o Desenvolvedor" (Button6)
 void Tmain::Button6Click() { showModal(OpenedWindows::Modal::Des); }
+// "Exemplo de Resolução" (Button7)
 void Tmain::Button7Click() { showModal(OpenedWindows::Modal::Exemplo); }
+// "Regras & Observações" (RegrasObservaes1), in the menu "Utilitários |" › "Resolução"
 void Tmain::RegrasObservaes1Click() { showModal(OpenedWindows::Modal::Obs); }
+// "Calculadora Tradicional" (Button10)
 void Tmain::Button10Click() { showModal(OpenedWindows::Modal::Calc); }
+// A double click on the display-mode list (ComboBox1), and "Ajuda" in its popup
 void Tmain::ComboBox1DblClick() { showModal(OpenedWindows::Modal::AjudaVisualizacao); }
+// "Sobre a Velmora" (SobreaCalculadora1), in the menu "Ajuda"
 void Tmain::SobreaCalculadora1Click() { showModal(OpenedWindows::Modal::Sobre); }
+// "O que é Bhaskara ?" (OqueBhaskara1), in the menu "Ajuda"
 void Tmain::OqueBhaskara1Click() { showModal(OpenedWindows::Modal::Oqe); }
+// "Como calcular ?" (Comocalcular1), in the menu "Ajuda"
 void Tmain::Comocalcular1Click() { showModal(OpenedWindows::Modal::Como); }
 
+// "Calculadora do Windows" (Button11)
 void Tmain::Button11Click() { desktop_.startCalculator(); }
 
+// The web site's link (Label11), and "Blog do Desenvolvedor" in the menu and the developer's popup
 void Tmain::Label11Click() { desktop_.openAddress(elements_.Label11->text()); }
 
+// The e-mail link (Label13), and "E-mail do Desenvolvedor" in the menu and the developer's popup
 void Tmain::Label13Click()
 {
     desktop_.openAddress(QStringLiteral("mailto:") + elements_.Label13->text());
 }
 
+// "Coordenadas do Vértice" (bc), and its entries in the menu and the utilities' popup.
 void Tmain::bcClick()
 {
     const auto [a, b, c] = coefficientTexts();
@@ -502,6 +522,7 @@ void Tmain::bcClick()
         coordenada->showFor(check.a, check.b, check.c, equationText());
 }
 
+// "Gráfico da Parábola" (GraficodaParabola1 in the menu, GraficodaParabola2 in the utilities' popup).
 // Draws the equation of the fields; like "Calcular !" it refuses what it cannot read, with the same
 // boxes, but it changes nothing of the main window.
 void Tmain::GraficodaParabola1Click()
@@ -514,8 +535,9 @@ void Tmain::GraficodaParabola1Click()
         grafico->showFor(check.a, check.b, check.c);
 }
 
-// The exact roots of the equation of the fields, read and refused as the graph reads them: the boxes
-// of "Calcular !", and nothing of the main window changes.
+// "Raízes Exatas" (RaizesExatas1 in the menu, RaizesExatas2 in the utilities' popup). The exact roots
+// of the equation of the fields, read and refused as the graph reads them: the boxes of "Calcular !",
+// and nothing of the main window changes.
 void Tmain::RaizesExatas1Click()
 {
     const auto [a, b, c] = coefficientTexts();
