@@ -45,6 +45,26 @@ constexpr int kOneDigitWidth = 18;
 // The labels: they size themselves to their text.
 bool isLabel(ElementKind kind);
 
+// The board's elements, column by column as a teacher writes them, left to right; each row reads
+// left to right, "/" stacks a fraction (numerator / bar / denominator).
+//
+//   Discriminant column, drawn by "Calcular !":
+//     delta1 eq1           Δ = b² - 4ac
+//     delta2 eq2           Δ = b² - 4.a.c with the numbers
+//     delta3 eq3           Δ = b² and -4ac worked out
+//     delta4 eq4 ct        Δ = its value, closed by the double stroke
+//   Shape11 over Shape12: the first rule; Button5, the first "Próximo Passo  >>", in its gap.
+//   Formula column, drawn by Button5:
+//     row 1  m1 m2 m3 m5 m4 / m7 / m6          "-b" ± √ (the root's bar) Δ / 2a, in letters
+//     row 2  eq5 mais1 raiz1 sraiz1 eq6 / d1 / a2   the same with the numbers
+//     row 3  raiz2 sraiz2 result igual1 raiz   √(Δ's value) = its root, or "Raiz Negativa"
+//     row 4  eq7 mais2 p r / sraiz3 / a3       -b ± the root / 2a, when the root is whole (`p` stays empty)
+//   ss over sss: the second rule; ultimobotao, the second "Próximo Passo  >>", in its gap.
+//   Roots column, drawn by ultimobotao:
+//     X'   o1 o2 / o3 / o4 o5 o6 / o7 / o8 o9 x1 ct1   "X' = " (-b + root) / 2a "=" sum / 2a "=" X', double stroke
+//     re                                           the solution set "S = {X', X''}", between the two rows
+//     X''  p1 p2 / p3 / p4 p5 p6 / p7 / p8 p9 x2 ct2   the same for X'', with -
+//
 // In drawing order: later elements lie over earlier ones. The field's own hit area lies between
 // `re` and the rest; the two step buttons lie over everything.
 enum class El {

@@ -1,5 +1,8 @@
 // The resolution field's view: the labels, pictures, rules and step buttons the resolution's state
 // describes, built from the element table and brought up to date from one state to the next.
+// Which column and row each element stands in and what it holds: the legend over `velmora::El` in
+// core/resolution.h. Besides them the view makes `Image1`, the field's hit area that carries its
+// popup, and `leitura`, the field read as one text.
 #pragma once
 
 #include <QColor>
