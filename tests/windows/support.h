@@ -14,6 +14,9 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -99,6 +102,55 @@ inline void whenModalShown(std::function<void(QWidget*)> action, int timeoutMs =
 inline void closeNextModal()
 {
     whenModalShown([](QWidget* w) { w->close(); });
+}
+
+// A window test reaches an element by the object name the program gives it. A name that is missing,
+// or names an element of another kind, fails the test with that name instead of handing back a null
+// pointer to dereference. The lookup returns a pointer, so it cannot leave its caller as QVERIFY does:
+// it records the failure (QTest::qFail) and throws MissingElement. QtTest reports the exception and
+// ends the run, and the handler below makes that end a failed run (status 1), not an abort.
+struct MissingElement {};
+
+inline void endRunOnMissingElement()
+{
+    static const std::terminate_handler previous = std::set_terminate([] {
+        if (const std::exception_ptr thrown = std::current_exception()) {
+            try {
+                std::rethrow_exception(thrown);
+            } catch (const MissingElement&) {
+                std::fflush(stdout);
+                std::fflush(stderr);
+                std::_Exit(1);
+            } catch (...) {
+            }
+        }
+        if (previous)
+            previous();
+        std::abort();
+    });
+}
+
+template <typename T>
+T* element(const QObject* root, const QString& name, Qt::FindChildOptions options = Qt::FindChildrenRecursively)
+{
+    if (T* found = root ? root->findChild<T*>(name, options) : nullptr)
+        return found;
+    endRunOnMissingElement();
+    const QByteArray in = !root                          ? QByteArray("no window")
+                          : root->objectName().isEmpty() ? QByteArray(root->metaObject()->className())
+                                                         : root->objectName().toLatin1();
+    const QByteArray message = QByteArray("no ") + T::staticMetaObject.className() + " named " + name.toLatin1() +
+                               " in " + in;
+    if (QTest::currentTestFunction())
+        QTest::qFail(message.constData(), __FILE__, __LINE__);
+    else
+        std::fprintf(stderr, "%s\n", message.constData());
+    throw MissingElement{};
+}
+template <typename T>
+T* element(const QObject* root, const char* name, Qt::FindChildOptions options = Qt::FindChildrenRecursively)
+{
+    return element<T>(root, QString::fromLatin1(name), options);
 }
 
 // The program's window named `name`.
@@ -251,10 +303,10 @@ struct Program {
             main()->Timer1Timer();
     }
 
-    template <typename T> T* find(const char* name) const
-    {
-        return main()->findChild<T*>(QString::fromLatin1(name));
-    }
+    // An element of the main window, checked (see element above).
+    template <typename T> T* find(const char* name) const { return element<T>(main(), name); }
+    // Whether the main window holds an element of that name yet: its contents are built late.
+    bool has(const char* name) const { return main()->findChild<QObject*>(QString::fromLatin1(name)) != nullptr; }
 
     // Clicks into a field and types, as the window system delivers the user's input.
     void type(const char* field, const QString& keys) const

@@ -211,7 +211,7 @@ private slots:
     {
         Program p;
         p.start();
-        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.main()->findChild<QMenuBar*>("MainMenu1"));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(p.find<QMenuBar>("MainMenu1"));
         QStringList titles;
         for (int i = 0; i < bar->childCount(); ++i) {
             QAccessibleInterface* title = bar->child(i);
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(titles, (QStringList{"Arquivo", "Opções", "Utilitários", "Ajuda"}));
         // Pressed through the reader, a title opens its menu.
         bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_VERIFY(p.main()->findChild<QMenu*>("Arquivo1")->isVisible());
+        QTRY_VERIFY(p.find<QMenu>("Arquivo1")->isVisible());
     }
 
     void statusBarPanelsAreLabelledTexts()
@@ -517,7 +517,7 @@ private slots:
 
         QTest::keyClick(handle(p), Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("leitura"));
-        auto* popup = p.main()->findChild<QMenu*>("PopupMenu4");
+        auto* popup = p.find<QMenu>("PopupMenu4");
         QVERIFY(!popup->isVisible());
         QTest::keyClick(handle(p), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QTRY_VERIFY(popup->isVisible());

@@ -53,8 +53,8 @@ private slots:
                 else
                     QTest::keyClick(calc->windowHandle(), k.toLatin1());
             }
-            QWidget* client = calc->findChild<QWidget*>("client");
-            auto* display = calc->findChild<QLabel*>("display");
+            QWidget* client = element<QWidget>(calc, "client");
+            auto* display = element<QLabel>(calc, "display");
             text = display->text();
             width = display->width();
             expectedWidth = display->fontMetrics().horizontalAdvance(text);

@@ -123,9 +123,9 @@ private slots:
     void mouse()
     {
         const auto result = choose(Qt::white, [](QDialog* d) {
-            auto* purple = d->findChild<QAbstractButton*>(QStringLiteral("swatch%1").arg(ColourDialog::basicColours().indexOf(QColor(128, 0, 128))));
+            auto* purple = element<QAbstractButton>(d, QStringLiteral("swatch%1").arg(ColourDialog::basicColours().indexOf(QColor(128, 0, 128))));
             click(purple);
-            click(d->findChild<QPushButton*>(QStringLiteral("ok")));
+            click(element<QPushButton>(d, "ok"));
         });
         QCOMPARE(result.value_or(QColor()), QColor(128, 0, 128));
     }

@@ -66,15 +66,6 @@ void closePopups()
         popup->close();
 }
 
-// An element of the window by name; a missing one fails with its name.
-template <typename T> T* element(QWidget* window, const char* name)
-{
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qWarning("no element %s in %s", name, qPrintable(window->objectName()));
-    return found;
-}
-
 // The lines of the window that comes up for the equation, as a callback sees them while it is up.
 struct Seen {
     QString name, caption;

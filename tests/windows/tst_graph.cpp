@@ -46,7 +46,7 @@ bool chooseInResolucao(Program& p, const char* name)
     click(bar, Qt::LeftButton, bar->actionGeometry(p.find<QAction>("Exibir1")).center());
     if (!clickInPopup(p.find<QAction>("Resoluo1")))
         return false;
-    if (!QTest::qWaitFor([&] { return p.main()->findChild<QMenu*>("Resoluo1")->isVisible(); }))
+    if (!QTest::qWaitFor([&] { return p.find<QMenu>("Resoluo1")->isVisible(); }))
         return false;
     return clickInPopup(p.find<QAction>(name));
 }
@@ -121,7 +121,7 @@ private slots:
         Program p;
         p.start();
         const auto after = [&](const char* menu, const char* vertex) {
-            const QList<QAction*> items = p.main()->findChild<QMenu*>(menu)->actions();
+            const QList<QAction*> items = p.find<QMenu>(menu)->actions();
             const qsizetype i = items.indexOf(p.find<QAction>(vertex));
             return i >= 0 && i + 1 < items.size() ? items[i + 1] : nullptr;
         };
@@ -277,7 +277,7 @@ private slots:
         QString focused;
         whenModalShown([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            auto* button = w->findChild<QPushButton*>("BitBtn1");
+            auto* button = element<QPushButton>(w, "BitBtn1");
             fechar = button->geometry();
             focused = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
             if (how == "esc")
@@ -315,7 +315,7 @@ private slots:
             plotSize = plot->size();
             shown = plot->grab().toImage();
             click(plot, Qt::RightButton, QPoint(100, 100));
-            copied = clickInPopup(w->findChild<QAction*>("Copiargrafico1"));
+            copied = clickInPopup(element<QAction>(w, "Copiargrafico1"));
             w->close();
         });
         QVERIFY(chooseInUtilities(p));

@@ -157,10 +157,10 @@ private slots:
         bool boldOver = false, resetOverText = false;
         whenModalShown([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            auto* button = w->findChild<QPushButton*>("Button1");
+            auto* button = element<QPushButton>(w, "Button1");
             QTest::mouseMove(w->windowHandle(), button->geometry().center());
             boldOver = button->font().bold() && button->font().pixelSize() == 13;
-            QTest::mouseMove(w->windowHandle(), w->findChild<QWidget*>("Label10")->geometry().center());
+            QTest::mouseMove(w->windowHandle(), element<QWidget>(w, "Label10")->geometry().center());
             resetOverText = !button->font().bold() && button->font().pixelSize() == 11;
             QVERIFY(button->isDefault());
             w->close();
@@ -209,13 +209,13 @@ private slots:
         Program p;
         p.start();
         whenModalShown([](QWidget* w) {
-            QTest::mouseClick(w->findChild<QWidget*>("Label7"), Qt::LeftButton);  // e-mail, plain text
-            QTest::mouseClick(w->findChild<QWidget*>("Label11"), Qt::LeftButton);
+            QTest::mouseClick(element<QWidget>(w, "Label7"), Qt::LeftButton);  // e-mail, plain text
+            QTest::mouseClick(element<QWidget>(w, "Label11"), Qt::LeftButton);
             w->close();
         });
         p.main()->Button6Click();
         whenModalShown([](QWidget* w) {
-            QTest::mouseClick(w->findChild<QWidget*>("Label11"), Qt::LeftButton);
+            QTest::mouseClick(element<QWidget>(w, "Label11"), Qt::LeftButton);
             w->close();
         });
         p.main()->SobreaCalculadora1Click();

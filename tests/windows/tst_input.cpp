@@ -360,7 +360,7 @@ private slots:
         bool boldBefore = false, closed = false;
         whenModalShown([&](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            auto* fechar = w->findChild<QPushButton*>("BitBtn1");
+            auto* fechar = element<QPushButton>(w, "BitBtn1");
             pointTo(fechar);
             boldBefore = fechar->font().bold();
             ::key(w, Qt::Key(key));
@@ -369,7 +369,7 @@ private slots:
         p.main()->bcClick();
         QVERIFY(boldBefore);
         QVERIFY(closed);
-        QVERIFY(!p.windows->coordenada->findChild<QPushButton*>("BitBtn1")->font().bold());
+        QVERIFY(!element<QPushButton>(p.windows->coordenada.get(), "BitBtn1")->font().bold());
     }
 
     // With Calcular disabled, Enter presses the push button that has the focus.
@@ -549,7 +549,7 @@ private slots:
         for (const char* name : {"exemplo", "obs", "ajudaVisualizacao", "intro", "como"}) {
             bool hand = false;
             whileOpen(secondaryWindow(name), [&hand](QWidget* window) {
-                auto* button = window->findChild<QPushButton*>("Button1");
+                auto* button = element<QPushButton>(window, "Button1");
                 hand = button->testAttribute(Qt::WA_SetCursor) && button->cursor().shape() == Qt::PointingHandCursor;
             });
             QVERIFY2(hand == helpHands.contains(QLatin1String(name)), name);

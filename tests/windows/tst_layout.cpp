@@ -25,8 +25,9 @@ const QLocale kStop(QLocale::English, QLocale::UnitedStates);
 
 QWidget* element(const Program& p, std::string_view name)
 {
-    return p.find<QWidget>("surface")->findChild<QWidget*>(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())), Qt::FindDirectChildrenOnly);
+    return element<QWidget>(p.find<QWidget>("surface"),
+                            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())),
+                            Qt::FindDirectChildrenOnly);
 }
 
 // The columns of a picture that hold strokes, from its left end, as it paints itself onto a clear

@@ -67,7 +67,7 @@ private slots:
             }
         } atShow;
         bool fieldsWhenIntroShown = true;
-        atShow.seen = [&] { fieldsWhenIntroShown = p.find<QWidget>("e1") != nullptr; };
+        atShow.seen = [&] { fieldsWhenIntroShown = p.has("e1"); };
         p.windows->intro->installEventFilter(&atShow);
 
         bool builtUnderIntro = false;
@@ -112,9 +112,9 @@ private slots:
         whenModalShown([way](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
             if (way == "button")
-                click(w->findChild<QWidget*>("Button1"));
+                click(element<QWidget>(w, "Button1"));
             else if (way == "popup")
-                chooseFromPopup(w->findChild<QWidget*>("Label1"), "FecharIntroduo1");
+                chooseFromPopup(element<QWidget>(w, "Label1"), "FecharIntroduo1");
             else if (way == "enter")
                 key(w, Qt::Key_Return);
             else
@@ -131,7 +131,7 @@ private slots:
         Program p;
         whenModalShown([](QWidget* w) {
             QVERIFY(QTest::qWaitForWindowActive(w));
-            chooseFromPopup(w->findChild<QWidget*>("Label1"), "FecharAplicao1");
+            chooseFromPopup(element<QWidget>(w, "Label1"), "FecharAplicao1");
         });
         p.main()->show();
         QVERIFY(p.desktop.ending());
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(scroll->widget()->size(), QSize(1100, 627));
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 132);
         QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
-        QCOMPARE(p.windows->calc->findChild<QWidget*>("client")->size(), QSize(245, 260));
+        QCOMPARE(element<QWidget>(p.windows->calc.get(), "client")->size(), QSize(245, 260));
     }
 
     // The user's clipboard is left alone at start; the copy buffer starts as one blank.
@@ -349,7 +349,7 @@ private slots:
         if (auto* button = p.main()->findChild<QPushButton*>(command))
             click(button);
         else
-            p.main()->findChild<QAction*>(command)->trigger();
+            element<QAction>(p.main(), command)->trigger();
         QCOMPARE(opened, window);
     }
 
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(p.find<QAction>("CoordenadasdoVrtice2")->isEnabled());
         const QStringList popup5 = {"Calcular", "Limpar / Nova Equação", "", "Sair"};
         QStringList items;
-        for (QAction* a : p.main()->findChild<QMenu*>("PopupMenu5")->actions())
+        for (QAction* a : p.find<QMenu>("PopupMenu5")->actions())
             items << a->text();
         QCOMPARE(items, popup5);
     }

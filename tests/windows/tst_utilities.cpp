@@ -206,8 +206,8 @@ private slots:
         Program p;
         p.start();
         withCalculator(p, [&](Tcalc* calc) {
-            calc->findChild<QAction*>("DoWindows1")->trigger();
-            calc->findChild<QAction*>("Fechar1")->trigger();
+            element<QAction>(calc, "DoWindows1")->trigger();
+            element<QAction>(calc, "Fechar1")->trigger();
             QVERIFY(!calc->isVisible());
         });
         QCOMPARE(p.desktop.calculatorStarts, 1);
@@ -246,10 +246,10 @@ private slots:
         QString equation;
         whenModalShown([&](QWidget* w) {
             for (const char* name : {"r1", "r2", "v"})
-                seen << w->findChild<Label*>(name)->text();
-            equation = w->findChild<Label*>("equacao")->text();
-            auto* i1 = w->findChild<Label*>("i1");
-            auto* eq2 = w->findChild<Label*>("eq2");
+                seen << element<Label>(w, name)->text();
+            equation = element<Label>(w, "equacao")->text();
+            auto* i1 = element<Label>(w, "i1");
+            auto* eq2 = element<Label>(w, "eq2");
             QCOMPARE(i1->x(), eq2->x() + eq2->width() + 20);
             QTest::keyClick(w, Qt::Key_Escape);
         });
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(seen, QStringList({r1, r2, v}));
         QCOMPARE(equation, p.find<Label>("equacao")->text());
         // Every closing sets the computed labels back to "0".
-        QCOMPARE(p.windows->coordenada->findChild<Label*>("v")->text(), QStringLiteral("0"));
+        QCOMPARE(element<Label>(p.windows->coordenada.get(), "v")->text(), QStringLiteral("0"));
         QVERIFY(p.desktop.messages.isEmpty());
     }
 
@@ -344,7 +344,7 @@ private slots:
         QFETCH(bool, fails);
         Program p;
         p.start();
-        auto* timer = p.windows->coordenada->findChild<QTimer*>("Timer1");
+        auto* timer = element<QTimer>(p.windows->coordenada.get(), "Timer1");
         QVERIFY(!timer->isActive());
         int ticks = 0;
         connect(timer, &QTimer::timeout, [&] { ++ticks; });
@@ -398,7 +398,7 @@ private slots:
         p.find<QLineEdit>("e3")->setText("1");
         bool boldOver = false, regularAfter = true;
         whenModalShown([&](QWidget* w) {
-            auto* fechar = w->findChild<QPushButton*>("BitBtn1");
+            auto* fechar = element<QPushButton>(w, "BitBtn1");
             QVERIFY(QTest::qWaitForWindowExposed(w));
             // Moves through the dialog's own window: other windows may overlap it on a small screen.
             QTest::mouseMove(w->windowHandle(), fechar->geometry().center());
