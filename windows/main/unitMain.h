@@ -96,6 +96,9 @@ private:
     void buildResolutionField();
     MainMenus buildMenus();
     void connectHandlers();
+    // What a screen reader is told where a key or a command shows nothing.
+    void connectNotices();
+    void say(const std::string& text);
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)());
     QMenu* popup(const char* name);
 
