@@ -2,19 +2,24 @@
 
 namespace velmora {
 
-bool acceptsTyped(Coefficient field, std::u32string_view text, int position, char32_t typed)
+Refusal refusalOf(Coefficient field, std::u32string_view text, int position, char32_t typed)
 {
     if (typed == kBackspace)
-        return true;
+        return Refusal::None;
     const bool digit = typed >= U'0' && typed <= U'9';
-    if (position > 0)
-        return digit;
-    if (field == Coefficient::A)
-        return typed >= U'1' && typed <= U'9';
+    if (!digit && typed != U'-')
+        return Refusal::NotANumber;
+    if (field == Coefficient::A) {
+        if (typed == U'-')
+            return Refusal::MinusInA;
+        return position == 0 && typed == U'0' ? Refusal::ZeroFirstInA : Refusal::None;
+    }
     if (digit)
-        return true;
+        return Refusal::None;
+    if (position > 0)
+        return Refusal::MinusNotFirst;
     // The minus sign looks at the fourth character, not the first: "-5" still takes another one.
-    return typed == U'-' && !(text.size() >= 4 && text[3] == U'-');
+    return text.size() >= 4 && text[3] == U'-' ? Refusal::Full : Refusal::None;
 }
 
 std::u32string pastedText(std::u32string_view clip)

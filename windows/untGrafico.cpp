@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "announcement.h"
 #include "desktop.h"
+#include "notices.h"
 #include "fonts.h"
 #include "graph.h"
 #include "graphview.h"
@@ -27,6 +29,7 @@ Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
     connect(copiar_, &QAction::triggered, this, &Tgrafico::Copiargrafico1Click);
     popup_->addAction(copiar_);
     plot_->setPopup(popup_);
+    announcement_ = new Announcement(this);
 
     fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
     fechar_->setObjectName(QStringLiteral("BitBtn1"));
@@ -50,4 +53,8 @@ void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
 void Tgrafico::BitBtn1Click() { reject(); }
 
 // "Copiar gráfico" (Copiargrafico1), in the picture's popup
-void Tgrafico::Copiargrafico1Click() { desktop_.setClipboardImage(plot_->image()); }
+void Tgrafico::Copiargrafico1Click()
+{
+    desktop_.setClipboardImage(plot_->image());
+    announcement_->say(QString::fromStdString(velmora::kGraphCopied));
+}

@@ -7,6 +7,7 @@
 
 #include "secondary.h"
 
+class Announcement;
 class Desktop;
 class GraphView;
 class QAction;
@@ -32,4 +33,5 @@ private:
     QPushButton* fechar_ = nullptr;
     QMenu* popup_ = nullptr;
     QAction* copiar_ = nullptr;
+    Announcement* announcement_ = nullptr;  // says what a copy put on the clipboard
 };

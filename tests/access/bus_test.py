@@ -282,7 +282,9 @@ class Reader:
             keysym = {"-": 0x2D}.get(ch, ord(ch))
             self.pyatspi.Registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
             time.sleep(0.03)
-        self.wait(f"'{text}' in field '{field.name}'", lambda: self.text_of(field) == text)
+        # A reader is given the minus sign of mathematics, which it says "menos", for the hyphen typed.
+        shown = text.replace("-", "\u2212")
+        self.wait(f"'{text}' in field '{field.name}'", lambda: self.text_of(field) == shown)
 
     # -- the steps
 

@@ -573,7 +573,30 @@ class Session:
         self.press("alt+c", what="Alt+C: Calcular, show all", expect=[DISCRIMINANT, FORMULA, ROOTS])
 
 
-SCENARIOS = ("board", "calculator", "vertex", "windows", "rerun")
+    def keys(self):
+        """Keys that change nothing on screen are heard: a refused key with the field's rule, Enter
+        that cannot calculate and why, a typed minus read back as "menos", the Menu key's popup on
+        its first entry, and what "Copiar resultado final" copied."""
+        self.press("minus", what="- in a", expect=["não aceito, a não pode ser negativo"])
+        self.type("1", "a")
+        self.press("Tab", what="Tab from a to b", expect=[FIELD["b"]])
+        self.type("-5", "b")
+        self.press("shift+Tab", what="Shift+Tab back to a", expect=[FIELD["a"]])
+        self.press("Tab", what="Tab to b: its text", expect=[FIELD["b"], "menos 5"], never=["hífen"])
+        self.press("Tab", what="Tab from b to c", expect=[FIELD["c"]])
+        self.press("Return", what="Enter in an empty c",
+                   expect=["Calcular indisponível, preencha o coeficiente c"])
+        self.type("6", "c")
+        self.press("Return", what="Enter: Calcular", expect=[DISCRIMINANT, STEP_BUTTON])
+        self.press("Return", what="Enter: the first step", expect=[FORMULA, STEP_BUTTON])
+        self.press("Return", what="Enter: the second step", expect=[ROOTS])
+        self.press("Tab", what="Tab to the field's text", expect=[READING])
+        self.press("Menu", what="Menu: the field's popup, on its first entry", expect=["Cor do Fundo"])
+        self.press("Up", what="Up: the last entry", expect=["Copiar resultado final"])
+        self.press("Return", what="Enter: Copiar resultado final", expect=["Copiado, S igual a 3 e 2"])
+
+
+SCENARIOS = ("board", "calculator", "vertex", "windows", "rerun", "keys")
 
 
 if __name__ == "__main__":

@@ -192,6 +192,183 @@ private slots:
         QCOMPARE(p.find<QLineEdit>(field.toLatin1())->text(), QStringLiteral("7"));
     }
 
+    // A minus typed into a field reaches a reader as the minus sign, which it says "menos", one
+    // character for one, so the caret's offsets hold; the value is the text in words.
+    void minusInAFieldIsReadAsMinus()
+    {
+        Program p;
+        p.start();
+        type(p, "e2", "-5");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(p.find<QLineEdit>("e2"));
+        QAccessibleTextInterface* text = iface->textInterface();
+        QCOMPARE(text->characterCount(), 2);
+        QCOMPARE(text->text(0, 2), QString(QChar(0x2212)) + QLatin1Char('5'));
+        QCOMPARE(text->text(1, 2), QStringLiteral("5"));
+        QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("menos 5"));
+        QCOMPARE(text->cursorPosition(), 2);
+        QCOMPARE(p.find<QLineEdit>("e2")->text(), QStringLiteral("-5"));
+    }
+
+    // A character a field refuses is said as refused, with the field's rule; one that enters says
+    // nothing of its own.
+    void aRefusedKeyIsSaidAsRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("0 first in a") << "e1" << "" << "0" << "não aceito, a não começa com zero";
+        QTest::newRow("- in a") << "e1" << "" << "-" << "não aceito, a não pode ser negativo";
+        QTest::newRow("letter in b") << "e2" << "" << "x" << "não aceito, só números";
+        QTest::newRow("- after a digit in c") << "e3" << "4" << "-" << "não aceito, o menos vem só no começo";
+        QTest::newRow("fifth character in c") << "e3" << "-123" << "4" << "não aceito, no máximo 4 caracteres";
+        QTest::newRow("digit in a") << "e1" << "" << "7" << "";
+        QTest::newRow("- first in b") << "e2" << "" << "-" << "";
+    }
+
+    void aRefusedKeyIsSaidAsRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        Program p;
+        p.start();
+        auto* notice = p.find<Announcement>("aviso");
+        QVERIFY(notice);
+        type(p, field.toLatin1(), before);
+        int shown = 0;
+        EventCounter spy(notice, QEvent::Show, [&] { ++shown; });
+        const QString kept = p.find<QLineEdit>(field.toLatin1())->text();
+        QTest::keyClick(handle(p), typed.at(0).toLatin1());
+        if (said.isEmpty()) {
+            QCOMPARE(shown, 0);
+            QCOMPARE(p.find<QLineEdit>(field.toLatin1())->text(), kept + typed);
+        } else {
+            QCOMPARE(shown, 1);
+            QCOMPARE(notice->text(), said);
+            QCOMPARE(p.find<QLineEdit>(field.toLatin1())->text(), kept);
+        }
+    }
+
+    // Enter in c while Calcular is disabled does nothing, and says why; once Calcular can run,
+    // Enter runs it and says the stage.
+    void enterThatCannotCalculateSaysWhy_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("c");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("c empty") << "1" << "-5" << "" << "Calcular indisponível, preencha o coeficiente c";
+        QTest::newRow("a empty") << "" << "-5" << "6" << "Calcular indisponível, preencha o coeficiente a";
+        QTest::newRow("a and b empty") << "" << "" << "6" << "Calcular indisponível, preencha os coeficientes a e b";
+        QTest::newRow("all filled") << "1" << "-5" << "6" << "delta igual a";
+    }
+
+    void enterThatCannotCalculateSaysWhy()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(QString, c);
+        QFETCH(QString, said);
+        Program p;
+        p.start();
+        p.holdTimer();
+        enter(p, a, b, c);
+        p.ticks(2);
+        auto* notice = p.find<Announcement>("aviso");
+        QVERIFY(notice);
+        QCOMPARE(p.find<QPushButton>("Button1")->isEnabled(), !said.startsWith(QStringLiteral("Calcular")));
+        int shown = 0;
+        EventCounter spy(notice, QEvent::Show, [&] { ++shown; });
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("e3"));
+        QTest::keyClick(handle(p), Qt::Key_Return);
+        QCOMPARE(shown, 1);
+        QVERIFY2(notice->text().startsWith(said), qPrintable(notice->text()));
+        // Without Calcular, Enter in a goes on to b, which a reader says itself.
+        if (said.startsWith(QStringLiteral("Calcular"))) {
+            p.find<QLineEdit>("e1")->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(handle(p), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("e2"));
+            QCOMPARE(shown, 1);
+        }
+    }
+
+    // A popup opened by a key opens on its first entry, which takes the focus, so a reader says
+    // the menu and the entry; opened by the pointer it opens with nothing chosen.
+    void aPopupOpenedByKeyOpensOnItsFirstEntry()
+    {
+        Program p;
+        p.start();
+        // A field's popup by the pointer: nothing chosen.
+        auto* fieldPopup = element<QMenu>(p.main(), "PopupMenu1");
+        QVERIFY(fieldPopup);
+        ::click(p.find<QWidget>("e1"), Qt::RightButton);
+        QMenu* opened = nullptr;
+        QTRY_VERIFY((opened = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QCOMPARE(opened, fieldPopup);
+        QVERIFY(!fieldPopup->activeAction());
+        QTest::keyClick(fieldPopup->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!fieldPopup->isVisible());
+
+        // The resolution field's popup by the Menu key: on "Cor do Fundo", focused.
+        p.holdTimer();
+        enter(p, "1", "-5", "6");
+        click(p, "Button1");
+        // The stage moves the focus on to its step button once drawn.
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button5"));
+        auto* popup = element<QMenu>(p.main(), "PopupMenu4");
+        QVERIFY(popup);
+        p.find<FieldReading>("leitura")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(handle(p), Qt::Key_Menu);
+        QTRY_VERIFY(popup->isVisible());
+        QCOMPARE(popup->activeAction()->objectName(), QStringLiteral("CordoFundo2"));
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(popup);
+        QAccessibleInterface* entry = menu->child(0);
+        QVERIFY(entry->state().focused);
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Cor do Fundo"));
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!popup->isVisible());
+    }
+
+    // "Resolução" opens a menu of its own: a reader is told so by its name and state, and finds
+    // the submenu as its child; the plain entries keep their names.
+    void submenuEntriesAreSaidAsSubmenus()
+    {
+        Program p;
+        p.start();
+        auto* utilities = element<QMenu>(p.main(), "Exibir1");
+        QVERIFY(utilities);
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(utilities);
+        QStringList names;
+        for (int i = 0; i < menu->childCount(); ++i)
+            names << menu->child(i)->text(QAccessible::Name);
+        QCOMPARE(names, (QStringList{"Resolução, submenu", QString(), "Desenvolvedor, submenu"}));
+        for (const char* name : {"Resoluo1", "Desenvolvedor1"}) {
+            auto* submenu = element<QMenu>(p.main(), name);
+            QVERIFY2(submenu, name);
+            QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(submenu->menuAction());
+            QCOMPARE(entry->role(), QAccessible::MenuItem);
+            QVERIFY(entry->state().hasPopup);
+            QCOMPARE(entry->parent(), menu);
+            QCOMPARE(menu->child(menu->indexOfChild(entry)), entry);
+            QCOMPARE(entry->childCount(), 1);
+            QCOMPARE(entry->child(0)->object(), submenu);
+            QCOMPARE(entry->child(0)->role(), QAccessible::PopupMenu);
+        }
+        QAccessibleInterface* resolucao = QAccessible::queryAccessibleInterface(element<QMenu>(p.main(), "Resoluo1"));
+        QCOMPARE(resolucao->child(0)->text(QAccessible::Name), QStringLiteral("Calculadora Tradicional"));
+        QVERIFY(!resolucao->child(0)->state().hasPopup);
+        // Pressed through a reader with its menu open, the entry opens its submenu.
+        utilities->popup(QPoint(100, 100));
+        QTRY_VERIFY(utilities->isVisible());
+        QAccessible::queryAccessibleInterface(utilities->actions().first())
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(element<QMenu>(p.main(), "Resoluo1")->isVisible());
+        utilities->hide();
+    }
+
     void stepButtonsTellWhatComesNext()
     {
         Program p;
@@ -527,6 +704,8 @@ private slots:
         QTest::keyClick(popup->windowHandle(), Qt::Key_Return);
         QTRY_VERIFY(!popup->isVisible());
         QCOMPARE(p.desktop.clipboard, QStringLiteral("S = {3, 2}"));
+        // What was copied is said, in the board's words.
+        QCOMPARE(p.find<Announcement>("aviso")->text(), QStringLiteral("Copiado, S igual a 3 e 2"));
     }
 
     void focusOnTheFieldTextIsVisible()

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include "announcement.h"
 #include "elements.h"
 #include "graphview.h"
 #include "support.h"
@@ -309,6 +310,7 @@ private slots:
         QSize plotSize;
         QImage shown;
         bool copied = false;
+        QString said;
         const std::optional<QString> textBefore = p.desktop.clipboard;
         whenModalShown([&](QWidget* w) {
             GraphView* plot = graphWindow(p)->plot();
@@ -316,10 +318,13 @@ private slots:
             shown = plot->grab().toImage();
             click(plot, Qt::RightButton, QPoint(100, 100));
             copied = clickInPopup(element<QAction>(w, "Copiargrafico1"));
+            said = element<Announcement>(w, "")->text();
             w->close();
         });
         QVERIFY(chooseInUtilities(p));
         QVERIFY(copied);
+        // A reader hears that the picture was copied.
+        QCOMPARE(said, QStringLiteral("Gráfico copiado"));
         QVERIFY(p.desktop.clipboardImage);
         const QImage image = *p.desktop.clipboardImage;
         QCOMPARE(image.deviceIndependentSize(), QSizeF(plotSize));

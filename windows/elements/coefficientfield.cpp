@@ -47,13 +47,14 @@ void CoefficientField::replaceAll(const QString& text)
     insert(leadingGraphemes(QString::fromStdU32String(velmora::pastedText(text.toStdU32String())), kFieldMaxLength));
 }
 
-bool CoefficientField::accepts(QChar typed) const
+velmora::Refusal CoefficientField::refusal(QChar typed) const
 {
     const int position = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (!velmora::acceptsTyped(coefficient_, text().toStdU32String(), position, typed.unicode()))
-        return false;
+    const velmora::Refusal why = velmora::refusalOf(coefficient_, text().toStdU32String(), position, typed.unicode());
+    if (why != velmora::Refusal::None)
+        return why;
     const int kept = graphemeCount(text()) - graphemeCount(selectedText());
-    return kept < kFieldMaxLength;
+    return kept < kFieldMaxLength ? velmora::Refusal::None : velmora::Refusal::Full;
 }
 
 void CoefficientField::keyPressEvent(QKeyEvent* event)
@@ -94,8 +95,12 @@ void CoefficientField::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     if (!(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && typed.size() == 1 &&
-        typed.at(0).isPrint() && accepts(typed.at(0)))
-        insert(typed);
+        typed.at(0).isPrint()) {
+        if (const velmora::Refusal why = refusal(typed.at(0)); why == velmora::Refusal::None)
+            insert(typed);
+        else
+            emit refused(why);
+    }
     // Everything else types nothing: refused characters, clipboard and undo shortcuts, Insert.
     event->accept();
 }
@@ -104,9 +109,12 @@ void CoefficientField::inputMethodEvent(QInputMethodEvent* event)
 {
     // Only what the input method commits counts, one character at a time through the filter;
     // compositions in progress and replacements of text already in the field are refused.
-    for (const QChar c : event->commitString())
-        if (accepts(c))
+    for (const QChar c : event->commitString()) {
+        if (const velmora::Refusal why = refusal(c); why == velmora::Refusal::None)
             insert(QString(c));
+        else
+            emit refused(why);
+    }
     event->accept();
 }
 

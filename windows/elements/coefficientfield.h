@@ -20,8 +20,14 @@ public:
     // otherwise unfiltered ("Colar").
     void replaceAll(const QString& text);
 
-    // Whether typing `typed` now, at the selection or the caret, would enter the field.
-    bool accepts(QChar typed) const;
+    // Whether typing `typed` now, at the selection or the caret, would enter the field, and if not,
+    // why.
+    bool accepts(QChar typed) const { return refusal(typed) == velmora::Refusal::None; }
+    velmora::Refusal refusal(QChar typed) const;
+
+signals:
+    // A typed character stayed out.
+    void refused(velmora::Refusal why);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

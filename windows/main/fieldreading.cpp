@@ -7,6 +7,7 @@
 
 #include "announcement.h"
 #include "contrast.h"
+#include "popupkey.h"
 
 FieldReading::FieldReading(QWidget* surface) : QWidget(surface)
 {
@@ -65,7 +66,7 @@ void FieldReading::setCaret(int position)
 void FieldReading::openPopup()
 {
     if (QMenu* menu = popup())
-        menu->popup(mapToGlobal(QPoint(16, 16)));
+        popupkey::open(menu, mapToGlobal(QPoint(16, 16)));
 }
 
 void FieldReading::setGround(const QColor& ground)

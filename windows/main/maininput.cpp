@@ -95,6 +95,8 @@ bool MainInput::fieldKeyPress(int field, QKeyEvent* event)
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (field < 2)
             focusField(field + 1, Qt::TabFocusReason);
+        else
+            emit calcularUnavailable();  // an enabled Calcular took the key before the field
         return true;
     }
     return false;  // the field's own gate decides what the key does to the text

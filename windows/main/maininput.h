@@ -41,6 +41,8 @@ public:
 signals:
     // Enter, where it raises "Calcular !".
     void calcular();
+    // Enter in the last field while Calcular is disabled: nothing happens, and a reader hears why.
+    void calcularUnavailable();
     // A double click on the display-mode list, open or closed.
     void listDoubleClicked();
     // A field has the focus; the window brings it into view.

@@ -12,6 +12,7 @@
 #include "fieldreading.h"
 #include "mainsurface.h"
 #include "menubarkey.h"
+#include "popupkey.h"
 #include "resolutionview.h"
 #include "unitMain.h"
 
@@ -131,7 +132,7 @@ void Tmain::buildFieldPopups(MainMenus& m)
             connect(a, &QAction::triggered, this, [this, f, command = commands[i]] { (this->*command)(f); });
         }
         connect(fields_[f], &QWidget::customContextMenuRequested, this,
-                [this, f, p](const QPoint& pos) { p->popup(fields_[f]->mapToGlobal(pos)); });
+                [this, f, p](const QPoint& pos) { popupkey::open(p, fields_[f]->mapToGlobal(pos)); });
     }
 }
 
@@ -191,13 +192,13 @@ void Tmain::attachPopups(const MainMenus& m)
     for (QPushButton* button : std::initializer_list<QPushButton*>{elements_.Button1, elements_.Button2, elements_.Button3}) {
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QWidget::customContextMenuRequested, this,
-                [button, p5](const QPoint& pos) { p5->popup(button->mapToGlobal(pos)); });
+                [button, p5](const QPoint& pos) { popupkey::open(p5, button->mapToGlobal(pos)); });
     }
     view_->hitArea()->setPopup(m.PopupMenu4);
     view_->reading()->setPopup(m.PopupMenu4);
     QComboBox* list = elements_.ComboBox1;
     connect(list, &QWidget::customContextMenuRequested, this,
-            [list, p6 = m.PopupMenu6](const QPoint& pos) { p6->popup(list->mapToGlobal(pos)); });
+            [list, p6 = m.PopupMenu6](const QPoint& pos) { popupkey::open(p6, list->mapToGlobal(pos)); });
     elements_.Image7->setPopup(m.PopupMenu7);
     elements_.Image9->setPopup(m.PopupMenu8);
     elements_.Image8->setPopup(m.PopupMenu9);

@@ -24,6 +24,7 @@
 #include "fonts.h"
 #include "graph.h"
 #include "maininput.h"
+#include "notices.h"
 #include "mainsurface.h"
 #include "numberlocale.h"
 #include "palettes.h"
@@ -112,6 +113,7 @@ void Tmain::buildContent()
     accessibility::leaveOut(leftOut);
     menus_ = buildMenus();
     connectHandlers();
+    connectNotices();
     applyResolution(res_);
 
     setFixedSize(viewWidth_, menuBar()->sizeHint().height() + centralWidget()->height());
@@ -451,9 +453,12 @@ void Tmain::dropEquation() { applyStage(velmora::dropEquation(res_)); }
 // "Copiar resultado final" (Copiarresultadofinal1), in the resolution field's popup.
 void Tmain::Copiarresultadofinal1Click()
 {
-    for (const std::string& text : copyFinalResult(res_))
+    const std::vector<std::string> copied = copyFinalResult(res_);
+    for (const std::string& text : copied)
         desktop_.setClipboardText(qs(text));
     applyResolution(res_);
+    if (!copied.empty())
+        say(velmora::copiedWords(copied.back(), separator_));
 }
 
 // "Sa&ir " (Button3), and "Sair" in the menu and the input area's popup.

@@ -100,6 +100,9 @@ private:
     void buildAreaPopups(MainMenus& m);
     void attachPopups(const MainMenus& m);
     void connectHandlers();
+    // What a screen reader is told where a key or a command shows nothing.
+    void connectNotices();
+    void say(const std::string& text);
     QAction* addAction(QMenu* menu, const char* name, const QString& caption, void (Tmain::*handler)());
     QMenu* popup(const char* name);
 

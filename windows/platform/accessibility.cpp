@@ -19,6 +19,7 @@
 #include "fieldreading.h"
 #include "helpreading.h"
 #include "messagereading.h"
+#include "reading.h"
 #include "resolution.h"
 #include "statusbar.h"
 
@@ -101,6 +102,11 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The coefficient fields: named after their captions, editable for the reader's sake, but text
 // reaches them only through typing, which the fields' filters see; a reader cannot insert text.
+// The minus sign reaches a reader as the minus sign of mathematics (U+2212), which readers say as
+// "menos", not as the hyphen that the keyboard types; one character for one, so the caret's
+// offsets stay the field's. The value is the text in words ("menos 5").
+
+QString minusAsMinus(QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); }
 
 struct FieldDescription {
     const char* name;
@@ -138,7 +144,7 @@ public:
         switch (t) {
         case QAccessible::Name: return qs(field_.name);
         case QAccessible::Description: return qs(field_.description);
-        case QAccessible::Value: return edit()->text();
+        case QAccessible::Value: return qs(velmora::readWords(edit()->text().toStdString(), ','));
         default: return QAccessibleWidget::text(t);
         }
     }
@@ -179,7 +185,7 @@ public:
     void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
     int cursorPosition() const override { return edit()->cursorPosition(); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return edit()->text().mid(start, end - start); }
+    QString text(int start, int end) const override { return minusAsMinus(edit()->text().mid(start, end - start)); }
     int characterCount() const override { return int(edit()->text().size()); }
     QRect characterRect(int offset) const override
     {
@@ -584,14 +590,93 @@ private:
     QPointer<QAction> action_;
 };
 
+// An entry of a menu that opens a menu of its own ("Resolução" in "Utilitários"). Qt gives it as a
+// plain menu item, which a reader says as a command; its name says that it opens a submenu, its
+// state that it has a popup, and the submenu is its child, as in the menu bar's titles.
+
+QMenu* menuOf(const QAction* action)
+{
+    for (QObject* o : action->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(o); menu && menu != action->menu() && menu->actions().contains(action))
+            return menu;
+    return nullptr;
+}
+
+class SubmenuEntryInterface : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit SubmenuEntryInterface(QAction* action) : action_(action) {}
+
+    bool isValid() const override { return action_ && action_->menu() && owner(); }
+    QObject* object() const override { return action_; }
+    QWindow* window() const override { return owner() ? owner()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    int childCount() const override { return isValid() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && isValid() ? QAccessible::queryAccessibleInterface(action_->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && isValid() && child->object() == action_->menu() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return {};
+        return t == QAccessible::Name ? titleOf(action_) + QStringLiteral(", submenu") : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = owner()->actionGeometry(action_);
+        return QRect(owner()->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !action_->isVisible() || !owner()->isVisible();
+        s.disabled = !action_->isEnabled();
+        s.focusable = action_->isEnabled();
+        s.focused = owner()->activeAction() == action_;
+        s.hasPopup = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (isValid() && action_->isEnabled() && (name == pressAction() || name == showMenuAction()))
+            owner()->setActiveAction(action_);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QMenu* owner() const { return action_ ? menuOf(action_) : nullptr; }
+    QPointer<QAction> action_;
+};
+
 // ---------------------------------------------------------------------------------------------
 
 QAccessibleInterface* factory(const QString&, QObject* object)
 {
-    if (auto* action = qobject_cast<QAction*>(object))
-        return action->menu() && action->text().endsWith(QStringLiteral(" |")) && barOf(action)
-                   ? new MenuTitleInterface(action)
-                   : nullptr;
+    if (auto* action = qobject_cast<QAction*>(object)) {
+        if (!action->menu())
+            return nullptr;
+        if (action->text().endsWith(QStringLiteral(" |")) && barOf(action))
+            return new MenuTitleInterface(action);
+        return !barOf(action) && menuOf(action) ? new SubmenuEntryInterface(action) : nullptr;
+    }
     if (!object || !object->isWidgetType())
         return nullptr;
     auto* w = static_cast<QWidget*>(object);
