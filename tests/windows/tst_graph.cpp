@@ -344,11 +344,13 @@ private slots:
         QTest::newRow("comma") << kComma
                                << QStringList{"y igual a x ao quadrado menos 5 x mais 6",
                                               "concavidade é voltada para cima",
-                                              "Vértice no ponto de x igual a 2,5 e y igual a menos 0,25",
+                                              "Vértice no ponto de x igual a 2 vírgula 5 e y igual a menos 0 "
+                                              "vírgula 2 5",
                                               "X linha igual a 3 e X duas linhas igual a 2",
                                               "eixo y no ponto de y igual a 6"};
         QTest::newRow("full stop") << kStop
-                                   << QStringList{"Vértice no ponto de x igual a 2.5 e y igual a menos 0.25",
+                                   << QStringList{"Vértice no ponto de x igual a 2 ponto 5 e y igual a menos 0 "
+                                                  "ponto 2 5",
                                                   "X linha igual a 3 e X duas linhas igual a 2"};
     }
 
@@ -402,8 +404,8 @@ private slots:
             << kStop << QStringList{"1", "0", "-2"}
             << QStringList{"y = x² − 2", "V = (0, −2)", "X' ≈ 1.41", "X'' ≈ −1.41", "(0, −2)", "x"}
             << QStringList{"y igual a x ao quadrado menos 2", "V igual a abre parênteses 0 e menos 2 fecha parênteses",
-                           "X linha aproximadamente igual a 1 ponto 41",
-                           "X duas linhas aproximadamente igual a menos 1 ponto 41",
+                           "X linha aproximadamente igual a 1 ponto 4 1",
+                           "X duas linhas aproximadamente igual a menos 1 ponto 4 1",
                            "abre parênteses 0 e menos 2 fecha parênteses", "eixo x"}
             << QStringList{"", "", "X linha igual a raiz quadrada de 2", "X duas linhas igual a menos raiz quadrada de 2",
                            "", ""};
@@ -413,8 +415,8 @@ private slots:
                            "(0; 9999)"}
             << QStringList{"y igual a 9999 x ao quadrado mais x mais 9999",
                            "Delta menor que zero: a parábola não corta o eixo x",
-                           "V aproximadamente igual a abre parênteses menos 0 vírgula 000050 e 9999 vírgula 00 fecha "
-                           "parênteses",
+                           "V aproximadamente igual a abre parênteses menos 0 vírgula 0 0 0 0 5 0 e 9999 vírgula 0 0 "
+                           "fecha parênteses",
                            "abre parênteses 0 e 9999 fecha parênteses"}
             << QStringList{"", "", "V igual a abre parênteses menos 1 sobre 19998 e 399920003 sobre 39996 fecha parênteses",
                            ""};
