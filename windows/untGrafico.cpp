@@ -46,6 +46,11 @@ void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
     showModal();
 }
 
+// Every opening starts on the picture, as the first does, so that a screen reader says its
+// description: a dialog hidden and shown again would give the focus back to where it was left,
+// Fechar for a learner who closed it with that button.
+void Tgrafico::formShow() { plot_->setFocus(Qt::OtherFocusReason); }
+
 void Tgrafico::BitBtn1Click() { reject(); }
 
 void Tgrafico::Copiargrafico1Click() { desktop_.setClipboardImage(plot_->image()); }

@@ -68,6 +68,33 @@ void closePopups()
 
 Tgrafico* graphWindow(Program& p) { return p.windows->grafico.get(); }
 
+// "Utilitários |", "Resolução", "Gráfico da Parábola" by the keyboard alone: F10 opens the first
+// menu, the arrows go on to the entry, Enter chooses it.
+void openGraphByKeys(Program& p)
+{
+    key(p.main(), Qt::Key_F10);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* utilities = p.find<QAction>("Exibir1");
+    QVERIFY(utilities);
+    for (int i = 0; i < 8 && menu->menuAction() != utilities; ++i) {
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Right);
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    }
+    QCOMPARE(menu->menuAction(), utilities);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction* resolucao = actionNamed(menu, "Resoluo1");
+    QVERIFY(resolucao);
+    for (int i = 0; i < 20 && menu->activeAction() != resolucao; ++i)
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), resolucao);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Right);
+    QTRY_VERIFY(resolucao->menu()->isVisible());
+    QAction* entry = actionNamed(resolucao->menu(), "GraficodaParabola1");
+    QVERIFY(entry);
+    chooseInOpenMenu(resolucao->menu(), entry);
+}
+
 }  // namespace
 
 class GraphTest : public QObject {
@@ -297,6 +324,63 @@ private slots:
         QCOMPARE(fechar.bottom(), 446 - 9);
         QCOMPARE(focused, QStringLiteral("PaintBox1"));
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
+    }
+
+    // Every opening puts the focus on the picture, whose description a screen reader then says,
+    // wherever the focus was when the window last closed: on Fechar, pressed with Enter, or on the
+    // picture, left with Esc.
+    void everyOpeningFocusesThePicture_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Fechar by Tab and Enter") << "fechar";
+        QTest::newRow("Esc") << "esc";
+    }
+
+    void everyOpeningFocusesThePicture()
+    {
+        QFETCH(QString, close);
+        Program p;
+        p.start();
+        p.typeEquation("1", "0", "-2");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola1")->isEnabled());
+        GraphView* plot = graphWindow(p)->plot();
+        for (int opening = 1; opening <= 3; ++opening) {
+            QString focused, description;
+            bool closed = false;
+            whenModalShown([&](QWidget* w) {
+                const bool focusCame = QTest::qWaitForWindowActive(w) &&
+                                       QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+                if (!focusCame)
+                    focused = QStringLiteral("(nothing)");
+                if (QWidget* f = QApplication::focusWidget()) {
+                    focused = f->objectName();
+                    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f))
+                        description = face->text(QAccessible::Description);
+                }
+                auto* fechar = w->findChild<QPushButton*>("BitBtn1");
+                if (close == "fechar") {
+                    for (int i = 0; i < 4 && QApplication::focusWidget() != fechar; ++i)
+                        key(w, Qt::Key_Tab);
+                    if (QApplication::focusWidget() == fechar)
+                        key(w, Qt::Key_Return);
+                } else {
+                    key(w, Qt::Key_Escape);
+                }
+                closed = QTest::qWaitFor([w] { return !w->isVisible(); }, 1000);
+                if (!closed)
+                    w->close();
+            });
+            openGraphByKeys(p);
+            QTRY_VERIFY(!graphWindow(p)->isVisible());
+            const QByteArray when = "opening " + QByteArray::number(opening);
+            QVERIFY2(closed, when);
+            QVERIFY2(focused == plot->objectName(), when + ": the focus is on " + focused.toUtf8());
+            QVERIFY2(description.contains(QStringLiteral("X linha igual a 1 vírgula 4 1 4 2 1 3 5 6 2 3 7 3 1 e X "
+                                                         "duas linhas igual a menos 1 vírgula 4 1 4 2 1 3 5 6 2 3 7 "
+                                                         "3 1")),
+                     when + ": " + description.toUtf8());
+            QVERIFY(QTest::qWaitForWindowActive(p.main()));
+        }
     }
 
     // "Copiar gráfico" puts the picture on the clipboard, the size of the plot, as the plot shows it.
