@@ -1,5 +1,5 @@
-// What a screen reader is given of the help windows' texts and the message boxes: the same words
-// as on screen, with the marks a synthesizer reads badly put in words.
+// What a screen reader is given of the help windows' texts, the message boxes and the numbers the
+// windows show: the same words as on screen, with the marks a synthesizer reads badly put in words.
 #pragma once
 
 #include <string>
