@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "spoken.h"
+
 namespace velmora {
 
 namespace {
@@ -145,18 +147,8 @@ void textWords(const std::string& text, char separator, Words& out)
     std::size_t i = 0;
     while (i < n) {
         if (isDigit(text[i])) {
-            std::size_t end = i;
-            while (end < n && isDigit(text[end]))
-                ++end;
-            std::string number = text.substr(i, end - i);
-            if (end + 1 < n && text[end] == separator && isDigit(text[end + 1])) {
-                std::size_t last = end + 1;
-                while (last < n && isDigit(text[last]))
-                    ++last;
-                number += (separator == ',' ? " vírgula " : " ponto ") + text.substr(end + 1, last - end - 1);
-                end = last;
-            }
-            out.word(number);
+            const std::size_t end = numberEnd(text, i, separator);
+            out.word(spokenNumber(text.substr(i, end - i), separator));
             i = end;
             continue;
         }

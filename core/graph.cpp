@@ -10,6 +10,7 @@
 #include "exactroots.h"
 #include "numbertext.h"
 #include "reading.h"
+#include "spoken.h"
 
 namespace velmora {
 
@@ -47,8 +48,8 @@ struct Coordinate {
     std::string exactWords;  // of the exact value, where `text` rounds it
 };
 
-// A number's text in words: the minus sign is "menos", the decimal separator "vírgula" (or "ponto"),
-// a fraction bar "sobre".
+// A number's text in words: the minus sign is "menos", a decimal as a reader follows it ("1 vírgula
+// 4 1"), a fraction bar "sobre".
 std::string numberWords(const std::string& text, char separator)
 {
     std::string out;
@@ -58,14 +59,18 @@ std::string numberWords(const std::string& text, char separator)
         out = "menos ";
         i = minus.size();
     }
-    for (; i < text.size(); ++i) {
-        const char ch = text[i];
-        if (ch == separator)
-            out += separator == ',' ? " vírgula " : " ponto ";
-        else if (ch == '/')
+    while (i < text.size()) {
+        const std::size_t end = numberEnd(text, i, separator);
+        if (end > i) {
+            out += spokenNumber(text.substr(i, end - i), separator);
+            i = end;
+            continue;
+        }
+        if (text[i] == '/')
             out += " sobre ";
         else
-            out += ch;
+            out += text[i];
+        ++i;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "reading.h"
 
 #include "refresh.h"
+#include "spoken.h"
 
 #include <initializer_list>
 #include <vector>
@@ -42,16 +43,25 @@ void readText(const std::string& text, bool products, char separator, std::vecto
     while (i < n) {
         const char ch = text[i];
         if (isDigit(ch)) {
-            std::size_t end = i;
-            while (end < n && isDigit(text[end]))
-                ++end;
-            if (!products && end + 1 < n && text[end] == separator && isDigit(text[end + 1])) {
-                ++end;
-                while (end < n && isDigit(text[end]))
-                    ++end;
-            }
-            add(words, text.substr(i, end - i));
+            // Where a dot between numbers is the product's, no separator joins two of them.
+            const std::size_t end = numberEnd(text, i, products ? '\0' : separator);
+            add(words, spokenNumber(text.substr(i, end - i), separator));
             i = end;
+            // A number in scientific form, "1,5E-5": "vezes 10 elevado a menos 5".
+            if (i + 1 < n && text[i] == 'E') {
+                const bool sign = text[i + 1] == '-' || text[i + 1] == '+';
+                std::size_t last = i + 1 + (sign ? 1 : 0);
+                while (last < n && isDigit(text[last]))
+                    ++last;
+                if (last > i + 1 + (sign ? 1 : 0)) {
+                    add(words, "vezes 10 elevado a");
+                    if (text[i + 1] == '-')
+                        add(words, "menos");
+                    const std::size_t from = i + 1 + (sign ? 1 : 0);
+                    add(words, std::to_string(std::stoi(text.substr(from, last - from))));
+                    i = last;
+                }
+            }
             continue;
         }
         if (text.compare(i, 2, "²") == 0) {

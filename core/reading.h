@@ -11,8 +11,10 @@ namespace velmora {
 
 // Δ is "delta", ± "mais ou menos", √N "raiz quadrada de N", a fraction "N sobre D", ² "ao
 // quadrado", the product dot "vezes", and "-", "+", "=", "(", ")" are "menos", "mais", "igual a",
-// "abre parênteses", "fecha parênteses". Numbers keep their digits and the decimal `separator` as
-// shown; the double stroke and the bars of the roots are not read.
+// "abre parênteses", "fecha parênteses". A number keeps its digits, a decimal one said as
+// decimalWords says it ("2,5" is "2 vírgula 5" where `separator` is the comma), and one in scientific
+// form with its power of ten ("1E-5" is "1 vezes 10 elevado a menos 5"); the double stroke and the
+// bars of the roots are not read.
 std::string readResolution(const Resolution& field, char separator);
 
 // One text in the same words, such as an equation ("y = x²  -  5x" is "y igual a x ao quadrado

@@ -71,6 +71,42 @@ std::size_t groupedNumberEnd(const std::string& s, std::size_t at)
 
 }  // namespace
 
+std::string decimalWords(const std::string& whole, const std::string& decimals, char separator)
+{
+    std::string out = whole;
+    if (decimals.empty())
+        return out;
+    out += separator == ',' ? " vírgula" : " ponto";
+    for (char digit : decimals) {
+        out += ' ';
+        out += digit;
+    }
+    return out;
+}
+
+std::size_t numberEnd(const std::string& text, std::size_t at, char separator)
+{
+    std::size_t end = at;
+    while (end < text.size() && isDigit(text[end]))
+        ++end;
+    if (end > at && end + 1 < text.size() && text[end] == separator && isDigit(text[end + 1])) {
+        ++end;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+    }
+    return end;
+}
+
+std::string spokenNumber(const std::string& text, char separator)
+{
+    const std::size_t end = numberEnd(text, 0, separator);
+    std::size_t whole = 0;
+    while (whole < end && isDigit(text[whole]))
+        ++whole;
+    return decimalWords(text.substr(0, whole), whole < end ? text.substr(whole + 1, end - whole - 1) : std::string(),
+                        separator);
+}
+
 std::string numberInWords(long long n)
 {
     if (n < 0 || n > 999'999'999)

@@ -1,5 +1,5 @@
-// What a screen reader is given of the help windows' texts and the message boxes: the same words
-// as on screen, with the marks a synthesizer reads badly put in words.
+// What a screen reader is given of the help windows' texts, the message boxes and the numbers the
+// windows show: the same words as on screen, with the marks a synthesizer reads badly put in words.
 #pragma once
 
 #include <string>
@@ -12,6 +12,21 @@ namespace velmora {
 // hyphen inside a word dropped ("fatorá-lo" is one word), and the roots X' and X'' (or X") as
 // "X linha" and "X duas linhas", and "x²" as "x ao quadrado". Everything else is as given.
 std::string spokenText(const std::string& text);
+
+// A decimal number as a reader can follow it: the whole part as a number, the separator by its name
+// ("vírgula" for a comma, "ponto" for a full stop), then every decimal digit on its own, so that a
+// long run is neither one huge number nor split where the synthesizer likes: "2,82842712474619" is
+// "2 vírgula 8 2 8 4 2 7 1 2 4 7 4 6 1 9", "0,05" is "0 vírgula 0 5". `whole` and `decimals` are
+// digits; an empty `decimals` gives the whole part alone.
+std::string decimalWords(const std::string& whole, const std::string& decimals, char separator);
+
+// Where a number written with `separator` that starts at `at` ends: its digits, then the separator
+// and digits, if a digit follows the separator. `at` itself when no digit is there.
+std::size_t numberEnd(const std::string& text, std::size_t at, char separator);
+
+// The number at the start of `text` (digits, the separator, digits) in the words of decimalWords;
+// empty when `text` does not start with a digit.
+std::string spokenNumber(const std::string& text, char separator);
 
 // A whole number from 0 to 999 999 999 in words ("quatro mil", "mil cento e catorze").
 std::string numberInWords(long long n);

@@ -49,6 +49,11 @@ void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
     showModal();
 }
 
+// Every opening starts on the picture, as the first does, so that a screen reader says its
+// description: a dialog hidden and shown again would give the focus back to where it was left,
+// Fechar for a learner who closed it with that button.
+void Tgrafico::formShow() { plot_->setFocus(Qt::OtherFocusReason); }
+
 // "&Fechar" (BitBtn1)
 void Tgrafico::BitBtn1Click() { reject(); }
 

@@ -26,6 +26,9 @@ public:
     void BitBtn1Click();
     void Copiargrafico1Click();
 
+protected:
+    void formShow() override;
+
 private:
     Desktop& desktop_;
     char separator_;

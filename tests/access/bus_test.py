@@ -157,7 +157,7 @@ NEGATIVE_2 = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 1 
 IRRATIONAL_1 = ("delta igual a b ao quadrado menos 4 a c. delta igual a 2 ao quadrado menos 4 vezes 1 vezes menos 1. "
                 "delta igual a 4 mais 4. delta igual a 8.")
 IRRATIONAL_2 = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 2 mais ou menos raiz quadrada de 8, "
-                "sobre 2 vezes 1. raiz quadrada de 8 igual a 2{sep}82842712474619.")
+                "sobre 2 vezes 1. raiz quadrada de 8 igual a 2 {sep} 8 2 8 4 2 7 1 2 4 7 4 6 1 9.")
 
 STEP_FORMULA = "Próximo passo: fórmula de Bhaskara"
 STEP_ROOTS = "Próximo passo: raízes e conjunto solução"
@@ -349,7 +349,7 @@ class Reader:
         box = self.wait("the box about the irrational root", self.message_box("A Raíz de 8 é irracional"))
         self.press(self.control(box, "push button", "OK"), fresh=False)
         self.wait("the box closed", lambda: not self.showing(box))
-        self.expect_field(field, IRRATIONAL_1 + "\n" + IRRATIONAL_2.format(sep=sep),
+        self.expect_field(field, IRRATIONAL_1 + "\n" + IRRATIONAL_2.format(sep="vírgula" if sep == "," else "ponto"),
                           "x² + 2x - 1 = 0 after the first step")
 
     def check_quiet(self):

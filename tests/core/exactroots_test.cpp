@@ -211,21 +211,21 @@ TEST_P(ExactSpoken, WordsOfTheLine)
 INSTANTIATE_TEST_SUITE_P(Table, ExactSpoken, testing::Values(
     SpokenCase{1, -5, 3, 3, ',',
                "X linha igual a, abre parênteses, 5 mais raiz quadrada de 13, fecha parênteses, sobre 2, "
-               "aproximadamente 4 vírgula 30"},
+               "aproximadamente 4 vírgula 3 0"},
     SpokenCase{1, -5, 3, 4, '.',
                "X duas linhas igual a, abre parênteses, 5 menos raiz quadrada de 13, fecha parênteses, sobre 2, "
-               "aproximadamente 0 ponto 70"},
+               "aproximadamente 0 ponto 7 0"},
     SpokenCase{1, -5, 3, 1, ',',
                "delta igual a b ao quadrado menos 4 a c igual a abre parênteses menos 5 fecha parênteses ao quadrado "
                "menos 4 vezes 1 vezes 3 igual a 13"},
     SpokenCase{1, 0, -2, 2, ',',
                "raiz quadrada de delta igual a raiz quadrada de 8 igual a 2 raiz quadrada de 2, aproximadamente 2 "
-               "vírgula 83"},
-    SpokenCase{3, 10, -8, 3, ',', "X linha igual a 2 sobre 3, aproximadamente 0 vírgula 67"},
+               "vírgula 8 3"},
+    SpokenCase{3, 10, -8, 3, ',', "X linha igual a 2 sobre 3, aproximadamente 0 vírgula 6 7"},
     SpokenCase{3, 10, -8, 4, ',', "X duas linhas igual a menos 4"},
     SpokenCase{1, 1, 1, 4, ',',
                "X linha igual a menos 1 sobre 2 mais, abre parênteses, raiz quadrada de 3 sobre 2, fecha parênteses, "
-               "i, aproximadamente menos 0 vírgula 50 mais 0 vírgula 87 i"},
+               "i, aproximadamente menos 0 vírgula 5 0 mais 0 vírgula 8 7 i"},
     SpokenCase{1, 1, 1, 6, ',', "Em reais, S igual a conjunto vazio"},
     SpokenCase{1, -5, 6, 9, ',',
                "Forma canônica, y igual a abre parênteses x menos 5 sobre 2 fecha parênteses ao quadrado menos 1 "

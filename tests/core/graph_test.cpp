@@ -505,17 +505,23 @@ TEST(GraphReading, WordsOfTheResolutionField)
 {
     EXPECT_EQ(readGraph(parabola(1, -5, 6), ','),
               "Gráfico da parábola y igual a x ao quadrado menos 5 x mais 6. A concavidade é voltada para cima. "
-              "Vértice no ponto de x igual a 2,5 e y igual a menos 0,25. Corta o eixo x nas raízes X linha igual a 3 "
+              "Vértice no ponto de x igual a 2 vírgula 5 e y igual a menos 0 vírgula 2 5. Corta o eixo x nas raízes X linha igual a 3 "
               "e X duas linhas igual a 2. Corta o eixo y no ponto de y igual a 6.");
-    EXPECT_NE(readGraph(parabola(1, -5, 6), '.').find("x igual a 2.5 e y igual a menos 0.25."), std::string::npos);
+    EXPECT_NE(readGraph(parabola(1, -5, 6), '.').find("x igual a 2 ponto 5 e y igual a menos 0 ponto 2 5."), std::string::npos);
     EXPECT_EQ(readGraph(parabola(1, -2, 1), ','),
               "Gráfico da parábola y igual a x ao quadrado menos 2 x mais 1. A concavidade é voltada para cima. "
               "Vértice no ponto de x igual a 1 e y igual a 0. Toca o eixo x na raiz dupla X linha igual a X duas "
               "linhas igual a 1. Corta o eixo y no ponto de y igual a 1.");
     EXPECT_EQ(readGraph(parabola(2, 1, 3), ','),
               "Gráfico da parábola y igual a 2 x ao quadrado mais x mais 3. A concavidade é voltada para cima. "
-              "Vértice no ponto de x igual a menos 0,25 e y igual a 2,875. Delta menor que zero: a parábola não "
+              "Vértice no ponto de x igual a menos 0 vírgula 2 5 e y igual a 2 vírgula 8 7 5. Delta menor que zero: a parábola não "
               "corta o eixo x e não há raízes reais. Corta o eixo y no ponto de y igual a 3.");
+    // An irrational root, each decimal digit on its own, in both locales.
+    EXPECT_NE(readGraph(parabola(1, 0, -2), ',').find("X linha igual a 1 vírgula 4 1 4 2 1 3 5 6 2 3 7 3 1 e X duas "
+                                                      "linhas igual a menos 1 vírgula 4 1 4 2 1 3 5 6 2 3 7 3 1."),
+              std::string::npos);
+    EXPECT_NE(readGraph(parabola(1, 0, -2), '.').find("X linha igual a 1 ponto 4 1 4 2 1 3 5 6 2 3 7 3 1 e"),
+              std::string::npos);
 }
 
 struct ReadingCase {
@@ -566,20 +572,20 @@ TEST_P(GraphTextsRead, InReadingOrder)
 
 INSTANTIATE_TEST_SUITE_P(Graph, GraphTextsRead, testing::Values(
     ReadingCase{1, -5, 3, ',', {"V = (5/2; −13/4)", "V igual a abre parênteses 5 sobre 2 e menos 13 sobre 4 fecha parênteses", "",
-                                "X' ≈ 4,30", "X linha aproximadamente igual a 4 vírgula 30",
+                                "X' ≈ 4,30", "X linha aproximadamente igual a 4 vírgula 3 0",
                                 "X linha igual a abre parênteses, 5 mais raiz quadrada de 13, fecha parênteses, sobre 2",
-                                "X'' ≈ 0,70", "X duas linhas aproximadamente igual a 0 vírgula 70",
+                                "X'' ≈ 0,70", "X duas linhas aproximadamente igual a 0 vírgula 7 0",
                                 "X duas linhas igual a abre parênteses, 5 menos raiz quadrada de 13, fecha parênteses, sobre 2"}},
     ReadingCase{2, 4, -1, '.', {"V = (−1, −3)", "V igual a abre parênteses menos 1 e menos 3 fecha parênteses", "",
-                                "X' ≈ 0.22", "X linha aproximadamente igual a 0 ponto 22",
+                                "X' ≈ 0.22", "X linha aproximadamente igual a 0 ponto 2 2",
                                 "X linha igual a abre parênteses, menos 2 mais raiz quadrada de 6, fecha parênteses, sobre 2"}},
     ReadingCase{1, 2, -1, ',', {"V = (−1; −2)", "V igual a abre parênteses menos 1 e menos 2 fecha parênteses", "",
-                                "X' ≈ 0,41", "X linha aproximadamente igual a 0 vírgula 41",
+                                "X' ≈ 0,41", "X linha aproximadamente igual a 0 vírgula 4 1",
                                 "X linha igual a menos 1 mais raiz quadrada de 2"}},
     ReadingCase{1, 0, -8, ',', {"V = (0; −8)", "V igual a abre parênteses 0 e menos 8 fecha parênteses", "",
-                                "X' ≈ 2,83", "X linha aproximadamente igual a 2 vírgula 83", "X linha igual a 2 raiz quadrada de 2"}},
+                                "X' ≈ 2,83", "X linha aproximadamente igual a 2 vírgula 8 3", "X linha igual a 2 raiz quadrada de 2"}},
     ReadingCase{1, -999, 0, ',', {"V ≈ (999/2; −249500,25)",
-                                  "V aproximadamente igual a abre parênteses 999 sobre 2 e menos 249500 vírgula 25 fecha parênteses",
+                                  "V aproximadamente igual a abre parênteses 999 sobre 2 e menos 249500 vírgula 2 5 fecha parênteses",
                                   "V igual a abre parênteses 999 sobre 2 e menos 998001 sobre 4 fecha parênteses",
                                   "X' = 999", "X linha igual a 999", ""}},
     ReadingCase{1, 2, 1, ',', {"V = (−1; 0)", "V igual a abre parênteses menos 1 e 0 fecha parênteses", "",

@@ -6,6 +6,7 @@
 
 #include "reading.h"
 #include "resolution.h"
+#include "spoken.h"
 
 using namespace velmora;
 
@@ -32,12 +33,13 @@ Resolution afterStage(int stage, const char* a, const char* b, const char* c, ch
     return s;
 }
 
-std::string withSeparator(std::string text, char sep)
+// '#' stands for the separator's name.
+std::string withSeparator(const std::string& text, char sep)
 {
-    for (char& ch : text)
-        if (ch == '#')
-            ch = sep;
-    return text;
+    std::string out;
+    for (char ch : text)
+        out += ch == '#' ? std::string(sep == ',' ? "vírgula" : "ponto") : std::string(1, ch);
+    return out;
 }
 
 const char* const kDiscriminant1 =
@@ -56,7 +58,7 @@ struct ReadingCase {
     const char* name;
     const char *a, *b, *c;
     int stage;
-    std::string expected;  // '#' stands for the decimal separator
+    std::string expected;  // '#' stands for the decimal separator's name
 };
 
 void PrintTo(const ReadingCase& t, std::ostream* os) { *os << t.name; }
@@ -87,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
                         "delta igual a b ao quadrado menos 4 a c. delta igual a 2 ao quadrado menos 4 vezes 1 vezes "
                         "menos 1. delta igual a 4 mais 4. delta igual a 8.\n"
                         "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 2 mais ou menos raiz quadrada de "
-                        "8, sobre 2 vezes 1. raiz quadrada de 8 igual a 2#82842712474619."},
+                        "8, sobre 2 vezes 1. raiz quadrada de 8 igual a 2 # 8 2 8 4 2 7 1 2 4 7 4 6 1 9."},
             ReadingCase{"decimal_root", "2", "3", "-2", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a 3 ao quadrado menos 4 vezes 2 vezes "
                         "menos 2. delta igual a 9 mais 16. delta igual a 25.\n"
                         "menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 3 mais ou menos raiz quadrada de "
                         "25, sobre 2 vezes 2. raiz quadrada de 25 igual a 5. menos 3 mais ou menos 5 sobre 4.\n"
-                        "X linha igual a menos 3 mais 5 sobre 4 igual a 2 sobre 4 igual a 0#5. X duas linhas igual a "
-                        "menos 3 menos 5 sobre 4 igual a menos 8 sobre 4 igual a menos 2. S igual a 0#5 e menos 2."},
+                        "X linha igual a menos 3 mais 5 sobre 4 igual a 2 sobre 4 igual a 0 # 5. X duas linhas igual a "
+                        "menos 3 menos 5 sobre 4 igual a menos 8 sobre 4 igual a menos 2. S igual a 0 # 5 e menos 2."},
             ReadingCase{"periodic_root", "3", "-1", "-2", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 1 fecha "
                         "parênteses ao quadrado menos 4 vezes 3 vezes menos 2. delta igual a 1 mais 24. delta igual a "
@@ -103,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "parênteses mais ou menos raiz quadrada de 25, sobre 2 vezes 3. raiz quadrada de 25 igual a 5. "
                         "1 mais ou menos 5 sobre 6.\n"
                         "X linha igual a 1 mais 5 sobre 6 igual a 6 sobre 6 igual a 1. X duas linhas igual a 1 menos 5 "
-                        "sobre 6 igual a menos 4 sobre 6 igual a menos 0#666666666666667. S igual a 1 e menos "
-                        "0#666666666666667."},
+                        "sobre 6 igual a menos 4 sobre 6 igual a menos 0 # 6 6 6 6 6 6 6 6 6 6 6 6 6 6 7. S igual a 1 "
+                        "e menos 0 # 6 6 6 6 6 6 6 6 6 6 6 6 6 6 7."},
             ReadingCase{"one_root", "1", "-4", "4", 3,
                         "delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 4 fecha "
                         "parênteses ao quadrado menos 4 vezes 1 vezes 4. delta igual a 16 menos 16. delta igual a 0.\n"
@@ -161,25 +163,32 @@ TEST(Reading, EverySymbolBecomesWords)
                     SCOPED_TRACE(A + " " + B + " " + C + " " + sep + ": " + text);
                     EXPECT_EQ(text.find_first_of("=+-(){}²'\"Δ±√"), std::string::npos);
                     for (std::size_t i = 0; i < text.size(); ++i) {
-                        const bool betweenDigits = i > 0 && i + 1 < text.size() && std::isdigit(text[i - 1]) &&
-                                                   std::isdigit(text[i + 1]);
+                        // A full stop ends a sentence; the decimal separator is said by its name.
                         if (text[i] == '.') {
-                            ASSERT_TRUE(i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n' ||
-                                        (sep == '.' && betweenDigits));
+                            ASSERT_TRUE(i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n');
                         }
-                        // A comma is the decimal separator between digits, or the pause that
-                        // closes a sum ending in a root before its fraction bar.
+                        // A comma is the pause that closes a sum ending in a root before its
+                        // fraction bar.
                         if (text[i] == ',') {
-                            ASSERT_TRUE((sep == ',' && betweenDigits) || text.compare(i + 1, 7, " sobre ") == 0);
+                            ASSERT_EQ(text.compare(i + 1, 7, " sobre "), 0);
                         }
                     }
+                    // The decimals are said one digit at a time.
+                    for (const std::string name : {" vírgula ", " ponto "})
+                        for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                            const std::size_t from = at + name.size();
+                            ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(text[from])));
+                            ASSERT_FALSE(std::isdigit(static_cast<unsigned char>(text[from + 1])));
+                        }
                     const int columns = s[El::re].visible ? 3 : s[El::raiz].visible ? 2 : 1;
                     EXPECT_EQ(static_cast<int>(std::count(text.begin(), text.end(), '\n')), columns - 1);
                     EXPECT_EQ(text.back(), '.');
                     if (s[El::re].visible) {
                         const std::string set = text.substr(text.rfind("S igual a "));
                         const std::string x1 = s[El::x1].text, x2 = s[El::x2].text;
-                        auto spoken = [](std::string n) { return n[0] == '-' ? "menos " + n.substr(1) : n; };
+                        auto spoken = [sep](std::string n) {
+                            return n[0] == '-' ? "menos " + spokenNumber(n.substr(1), sep) : spokenNumber(n, sep);
+                        };
                         EXPECT_EQ(set, x1 == x2 ? "S igual a " + spoken(x1) + "."
                                                 : "S igual a " + spoken(x1) + " e " + spoken(x2) + ".");
                     }
@@ -233,4 +242,38 @@ TEST(Reading, TheTitleIsShortAndItsEquationInWords)
               "Velmora, a x ao quadrado mais b x mais c igual a 0");
     EXPECT_EQ(velmora::readTitle("Velmora   -   [-2x²  -  9999 = 0]", '.'),
               "Velmora, menos 2 x ao quadrado menos 9999 igual a 0");
+}
+
+// A number in words, in the locale whose separator it is written with: the whole part as a number,
+// the separator by its name, every decimal digit on its own; the other mark is not a decimal one.
+TEST(Reading, DecimalsAsALearnerFollowsThem)
+{
+    struct Row {
+        const char* text;
+        char separator;
+        const char* words;
+    };
+    const Row rows[] = {
+        {" 2,82842712474619", ',', "2 vírgula 8 2 8 4 2 7 1 2 4 7 4 6 1 9"},
+        {" 2.82842712474619", '.', "2 ponto 8 2 8 4 2 7 1 2 4 7 4 6 1 9"},
+        {"-0,25", ',', "menos 0 vírgula 2 5"},
+        {"-0.25", '.', "menos 0 ponto 2 5"},
+        {"0,05", ',', "0 vírgula 0 5"},
+        {"249500,25", ',', "249500 vírgula 2 5"},
+        // The other locale's mark separates two numbers.
+        {"{1,5}", '.', "1 e 5"},
+        // A number without decimals, and a separator with no digit after it.
+        {"42", ',', "42"},
+        {"42,", ',', "42 e"},
+        // The calculator's scientific form.
+        {"1,5E-5", ',', "1 vírgula 5 vezes 10 elevado a menos 5"},
+        {"9.9999998E15", '.', "9 ponto 9 9 9 9 9 9 8 vezes 10 elevado a 15"},
+        {"1E+20", ',', "1 vezes 10 elevado a 20"},
+        {"-1E-5", ',', "menos 1 vezes 10 elevado a menos 5"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(readWords(r.text, r.separator), r.words) << r.text << " " << r.separator;
+    // Where the dot is the product's, it joins no decimals in either locale.
+    EXPECT_EQ(readProducts("2.1", '.'), "2 vezes 1");
+    EXPECT_EQ(readProducts("2.1", ','), "2 vezes 1");
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
+
+#include "numbertext.h"
 
 #include "spoken.h"
 
@@ -120,4 +124,68 @@ TEST(Spoken, PagesInReadingOrder)
               "Regras & Observações: Digite os Valores; A Resolução termina no resultado de X linha e X duas linhas, "
               "mas poderá também acabar !; Os valores permitem no máximo 4 números. Os resultados errados");
     EXPECT_EQ(readPage({}), "");
+}
+
+// A decimal is said as its whole part, the separator's name, then each decimal digit: never one
+// long number a synthesizer reads as trillions, nor digits run together across the separator.
+TEST(Spoken, DecimalsDigitByDigit)
+{
+    struct Row {
+        const char* text;
+        char separator;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"2,82842712474619", ',', "2 vírgula 8 2 8 4 2 7 1 2 4 7 4 6 1 9"},
+        {"1.4142135623731", '.', "1 ponto 4 1 4 2 1 3 5 6 2 3 7 3 1"},
+        {"0,05", ',', "0 vírgula 0 5"},
+        {"0,5", ',', "0 vírgula 5"},
+        {"4,30", ',', "4 vírgula 3 0"},
+        {"9999.00", '.', "9999 ponto 0 0"},
+        {"42", ',', "42"},
+        // A separator that is not the locale's, or with no digit after it, ends the number.
+        {"2,5", '.', "2"},
+        {"2.5", ',', "2"},
+        {"7,", ',', "7"},
+        {"x", ',', ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(spokenNumber(r.text, r.separator), r.said) << r.text << " " << r.separator;
+    EXPECT_EQ(numberEnd("a 2,5 b", 2, ','), 5u);
+    EXPECT_EQ(numberEnd("a 2,5 b", 2, '.'), 3u);
+    EXPECT_EQ(decimalWords("3", "", ','), "3");
+}
+
+// Across the whole range a number is written in, in both locales: the words give back exactly the
+// digits shown, and after the separator's name no two digits are said together.
+TEST(Spoken, EveryDecimalSaysItsDigits)
+{
+    std::mt19937_64 random(27);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-3, 14);
+    for (char sep : {',', '.'}) {
+        const std::string name = sep == ',' ? " vírgula " : " ponto ";
+        for (int n = 0; n < 20000; ++n) {
+            const long double v = static_cast<long double>(mantissa(random)) * std::pow(10.0L, exponent(random));
+            const std::string shown = generalFormat(v, sep);
+            const std::string said = spokenNumber(shown, sep);
+            SCOPED_TRACE(shown + " -> " + said);
+            std::string digits;
+            for (char c : said)
+                if (c >= '0' && c <= '9')
+                    digits += c;
+            std::string expected;
+            for (char c : shown)
+                if (c >= '0' && c <= '9')
+                    expected += c;
+            ASSERT_EQ(digits, expected);
+            const std::size_t at = said.find(name);
+            ASSERT_EQ(at == std::string::npos, shown.find(sep) == std::string::npos);
+            if (at != std::string::npos)
+                for (std::size_t i = at + name.size(); i < said.size(); i += 2) {
+                    ASSERT_TRUE(said[i] >= '0' && said[i] <= '9');
+                    ASSERT_TRUE(i + 1 == said.size() || said[i + 1] == ' ');
+                }
+        }
+    }
 }

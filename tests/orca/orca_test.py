@@ -311,6 +311,11 @@ def said_in_order(words, expected):
     return True
 
 
+def decimal(whole, decimals):
+    """A decimal as the program gives it: the whole part, "vírgula", then each decimal digit."""
+    return whole + " vírgula " + " ".join(decimals)
+
+
 # What the resolution field says of x² - 5x + 6 = 0, x² + x + 1 = 0 and x² + 2x - 1 = 0, column by column.
 DISCRIMINANT = ("delta igual a b ao quadrado menos 4 a c. delta igual a abre parênteses menos 5 fecha parênteses ao "
                 "quadrado menos 4 vezes 1 vezes 6. delta igual a 25 menos 24. delta igual a 1.")
@@ -324,10 +329,15 @@ NEGATIVE_2 = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 1 
               "sobre 2 vezes 1. raiz quadrada de menos 3 igual a Raiz Negativa.")
 IRRATIONAL_1 = ("delta igual a b ao quadrado menos 4 a c. delta igual a 2 ao quadrado menos 4 vezes 1 vezes menos 1. "
                 "delta igual a 4 mais 4. delta igual a 8.")
-# The speech server says a decimal comma apart from the digits before it.
-IRRATIONAL_2 = re.compile(re.escape("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 2 mais ou menos "
-                                    "raiz quadrada de 8, sobre 2 vezes 1. raiz quadrada de 8 igual a 2")
-                          + r" ?,82842712474619\.")
+IRRATIONAL_2 = ("menos b mais ou menos raiz quadrada de delta, sobre 2 a. menos 2 mais ou menos raiz quadrada de 8, "
+                "sobre 2 vezes 1. raiz quadrada de 8 igual a " + decimal("2", "82842712474619") + ".")
+
+
+# What the graph of x² - 2 = 0 says when it opens.
+SQRT_2 = decimal("1", "4142135623731")
+GRAPH_HEARD = ["Gráfico da Parábola", "y igual a x ao quadrado menos 2", "Vértice no ponto de x igual a 0 e y igual a "
+               "menos 2", "X linha igual a " + SQRT_2, "X duas linhas igual a menos " + SQRT_2,
+               "Corta o eixo y no ponto de y igual a menos 2"]
 
 # How Orca names what it meets, in Portuguese.
 FIELD = {f: re.compile(r"\b%s dois pontos:? texto" % f) for f in "abc"}
@@ -501,7 +511,7 @@ class Session:
         self.press("Return", what="Enter: the calculator", expect=["Calculadora Tradicional", "igual"])
         self.press("1", "2", "plus", "3", "0", what="12 + 30")
         self.press("equal", what="=", expect=[re.compile(r"\b42\b")])
-        self.press("r", what="R: the square root", expect=[re.compile(r"\b6 ?,48074069840786\b")])
+        self.press("r", what="R: the square root", expect=[decimal("6", "48074069840786")])
         self.press("Delete", what="Delete: CE", expect=[re.compile(r"\b0\b")])
         self.press("7", "minus", "9", "Return", what="7 - 9, Enter", expect=["menos 2"])
         self.press("shift+Tab", what="Shift+Tab to the root key", expect=["raiz quadrada", "botão"],
@@ -572,6 +582,15 @@ class Session:
         self.press("Down", what="Down on the display mode list", expect=["Mostrar tudo"])
         self.press("alt+c", what="Alt+C: Calcular, show all", expect=[DISCRIMINANT, FORMULA, ROOTS])
 
+    def open_graph(self, opening):
+        """"Utilitários |", "Resolução", "Gráfico da Parábola" by keys: F10 opens the first menu, the
+        arrows go on; on opening, the picture has the focus and its description is said."""
+        self.press("F10", what=f"F10: the menu bar ({opening})", expect=[re.compile(r"Arquivo")], settle=1.0)
+        self.press("Right", "Right", what="Right twice: Utilitários", settle=1.0)
+        self.press("Right", what="Right: Resolução", settle=1.0)
+        self.press("Down", "Down", "Down", what="Down three times: Gráfico da Parábola", settle=1.0)
+        return self.press("Return", what=f"Enter: the graph ({opening})", settle=2.5, expect=GRAPH_HEARD,
+                          never=[re.compile(r"\d{2}"), "hífen"])
 
     def keys(self):
         """Keys that change nothing on screen are heard: a refused key with the field's rule, Enter
@@ -596,7 +615,50 @@ class Session:
         self.press("Return", what="Enter: Copiar resultado final", expect=["Copiado, S igual a 3 e 2"])
 
 
-SCENARIOS = ("board", "calculator", "vertex", "windows", "rerun", "keys")
+    def graph(self):
+        """The graph of x² - 2 = 0, opened twice by the menu: its description is said both times, the
+        roots' decimals digit by digit after "vírgula", the minus sign as "menos"."""
+        self.enter_equation("1", "0", "-2")
+        self.open_graph("first opening")
+        # Closed with Fechar, where the focus then stays for the next opening unless the window moves it.
+        self.press("Tab", what="Tab to Fechar", expect=["Fechar"], settle=1.0)
+        self.press("Return", what="Enter: Fechar", expect=["Velmora,"], settle=2.0)
+        self.open_graph("second opening")
+        self.press("Escape", what="Esc: close the graph", expect=["Velmora,"], settle=2.0)
+        self.rules_window()
+        self.about_window()
+
+    def rules_window(self):
+        """"Regras & Observações", the last entry of "Resolução", by keys: every rule is said, the
+        roots' primes in words, and no mark before a rule."""
+        self.press("F10", what="F10: the menu bar (the rules)", expect=[re.compile(r"Arquivo")], settle=1.0)
+        self.press("Right", "Right", what="Right twice: Utilitários", settle=1.0)
+        self.press("Right", what="Right: Resolução", settle=1.0)
+        # Past the five windows of the equation; the separator takes no key.
+        self.press("Down", "Down", "Down", "Down", "Down", what="Down five times: Regras & Observações", settle=1.0)
+        self.press("Return", what="Enter: Regras & Observações", settle=2.5, expect=[
+            "Digite os Valores a, b e c nos campos de texto", "não contém números negativos",
+            "X linha e X duas linhas", "caso a raiz seja negativa", "no máximo 4 números",
+            "os finais de cor azul", "Fechar Obs"], never=["asterisco"])
+        # The window keeps no Esc (it has no cancel button); its Fechar has the focus.
+        self.press("Return", what="Enter: Fechar Obs", expect=["Velmora,"], settle=2.0)
+
+    def about_window(self):
+        """"Sobre a Calculadora", the first entry of the last menu, "Ajuda" ("Sobre a Velmora"), by
+        keys: every text, short ones too."""
+        self.press("F10", what="F10: the menu bar (Ajuda)", expect=[re.compile(r"Arquivo")], settle=1.0)
+        # Right on "Utilitários |" opens its first submenu, and Right there goes on to the next menu.
+        self.press("Right", "Right", "Right", what="Right three times: Resolução", settle=1.0)
+        # What Orca says of a menu reached this way varies (the menu's name, its first entry or the
+        # field it left); the window that opens tells whether the keys got there.
+        self.press("Right", what="Right: Ajuda", settle=1.0)
+        self.press("Return", what="Enter: Sobre a Calculadora", settle=2.5, expect=[
+            "Sobre a Calculadora", "Velmora", "Empresa", "Quorvanta", "Site", re.compile(SITE),
+            "Data de Fabricação", "5 de Maio de 2009"])
+        self.press("alt+F4", what="Alt+F4: close Sobre a Calculadora", expect=["Velmora,"], settle=2.0)
+
+
+SCENARIOS = ("board", "calculator", "vertex", "windows", "rerun", "keys", "graph")
 
 
 if __name__ == "__main__":

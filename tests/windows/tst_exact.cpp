@@ -403,10 +403,10 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::newRow("comma") << kComma
                                << "X linha igual a, abre parênteses, 5 mais raiz quadrada de 13, fecha parênteses, "
-                                  "sobre 2, aproximadamente 4 vírgula 30.";
+                                  "sobre 2, aproximadamente 4 vírgula 3 0.";
         QTest::newRow("full stop") << kStop
                                    << "X linha igual a, abre parênteses, 5 mais raiz quadrada de 13, fecha "
-                                      "parênteses, sobre 2, aproximadamente 4 ponto 30.";
+                                      "parênteses, sobre 2, aproximadamente 4 ponto 3 0.";
     }
 
     // A read-only text of one line of words a drawn line; the arrows move from line to line.

@@ -69,6 +69,33 @@ void closePopups()
 
 Tgrafico* graphWindow(Program& p) { return p.windows->grafico.get(); }
 
+// "Utilitários |", "Resolução", "Gráfico da Parábola" by the keyboard alone: F10 opens the first
+// menu, the arrows go on to the entry, Enter chooses it.
+void openGraphByKeys(Program& p)
+{
+    key(p.main(), Qt::Key_F10);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    QAction* utilities = p.find<QAction>("Exibir1");
+    QVERIFY(utilities);
+    for (int i = 0; i < 8 && menu->menuAction() != utilities; ++i) {
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Right);
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+    }
+    QCOMPARE(menu->menuAction(), utilities);
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction* resolucao = actionNamed(menu, "Resoluo1");
+    QVERIFY(resolucao);
+    for (int i = 0; i < 20 && menu->activeAction() != resolucao; ++i)
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+    QCOMPARE(menu->activeAction(), resolucao);
+    QTest::keyClick(menu->windowHandle(), Qt::Key_Right);
+    QTRY_VERIFY(resolucao->menu()->isVisible());
+    QAction* entry = actionNamed(resolucao->menu(), "GraficodaParabola1");
+    QVERIFY(entry);
+    chooseInOpenMenu(resolucao->menu(), entry);
+}
+
 }  // namespace
 
 class GraphTest : public QObject {
@@ -300,6 +327,63 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.main()));
     }
 
+    // Every opening puts the focus on the picture, whose description a screen reader then says,
+    // wherever the focus was when the window last closed: on Fechar, pressed with Enter, or on the
+    // picture, left with Esc.
+    void everyOpeningFocusesThePicture_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("Fechar by Tab and Enter") << "fechar";
+        QTest::newRow("Esc") << "esc";
+    }
+
+    void everyOpeningFocusesThePicture()
+    {
+        QFETCH(QString, close);
+        Program p;
+        p.start();
+        p.typeEquation("1", "0", "-2");
+        QTRY_VERIFY(p.find<QAction>("GraficodaParabola1")->isEnabled());
+        GraphView* plot = graphWindow(p)->plot();
+        for (int opening = 1; opening <= 3; ++opening) {
+            QString focused, description;
+            bool closed = false;
+            whenModalShown([&](QWidget* w) {
+                const bool focusCame = QTest::qWaitForWindowActive(w) &&
+                                       QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 1000);
+                if (!focusCame)
+                    focused = QStringLiteral("(nothing)");
+                if (QWidget* f = QApplication::focusWidget()) {
+                    focused = f->objectName();
+                    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f))
+                        description = face->text(QAccessible::Description);
+                }
+                auto* fechar = w->findChild<QPushButton*>("BitBtn1");
+                if (close == "fechar") {
+                    for (int i = 0; i < 4 && QApplication::focusWidget() != fechar; ++i)
+                        key(w, Qt::Key_Tab);
+                    if (QApplication::focusWidget() == fechar)
+                        key(w, Qt::Key_Return);
+                } else {
+                    key(w, Qt::Key_Escape);
+                }
+                closed = QTest::qWaitFor([w] { return !w->isVisible(); }, 1000);
+                if (!closed)
+                    w->close();
+            });
+            openGraphByKeys(p);
+            QTRY_VERIFY(!graphWindow(p)->isVisible());
+            const QByteArray when = "opening " + QByteArray::number(opening);
+            QVERIFY2(closed, when);
+            QVERIFY2(focused == plot->objectName(), when + ": the focus is on " + focused.toUtf8());
+            QVERIFY2(description.contains(QStringLiteral("X linha igual a 1 vírgula 4 1 4 2 1 3 5 6 2 3 7 3 1 e X "
+                                                         "duas linhas igual a menos 1 vírgula 4 1 4 2 1 3 5 6 2 3 7 "
+                                                         "3 1")),
+                     when + ": " + description.toUtf8());
+            QVERIFY(QTest::qWaitForWindowActive(p.main()));
+        }
+    }
+
     // "Copiar gráfico" puts the picture on the clipboard, the size of the plot, as the plot shows it.
     void copyPutsThePictureOnTheClipboard()
     {
@@ -349,11 +433,13 @@ private slots:
         QTest::newRow("comma") << kComma
                                << QStringList{"y igual a x ao quadrado menos 5 x mais 6",
                                               "concavidade é voltada para cima",
-                                              "Vértice no ponto de x igual a 2,5 e y igual a menos 0,25",
+                                              "Vértice no ponto de x igual a 2 vírgula 5 e y igual a menos 0 "
+                                              "vírgula 2 5",
                                               "X linha igual a 3 e X duas linhas igual a 2",
                                               "eixo y no ponto de y igual a 6"};
         QTest::newRow("full stop") << kStop
-                                   << QStringList{"Vértice no ponto de x igual a 2.5 e y igual a menos 0.25",
+                                   << QStringList{"Vértice no ponto de x igual a 2 ponto 5 e y igual a menos 0 "
+                                                  "ponto 2 5",
                                                   "X linha igual a 3 e X duas linhas igual a 2"};
     }
 
@@ -407,8 +493,8 @@ private slots:
             << kStop << QStringList{"1", "0", "-2"}
             << QStringList{"y = x² − 2", "V = (0, −2)", "X' ≈ 1.41", "X'' ≈ −1.41", "(0, −2)", "x"}
             << QStringList{"y igual a x ao quadrado menos 2", "V igual a abre parênteses 0 e menos 2 fecha parênteses",
-                           "X linha aproximadamente igual a 1 ponto 41",
-                           "X duas linhas aproximadamente igual a menos 1 ponto 41",
+                           "X linha aproximadamente igual a 1 ponto 4 1",
+                           "X duas linhas aproximadamente igual a menos 1 ponto 4 1",
                            "abre parênteses 0 e menos 2 fecha parênteses", "eixo x"}
             << QStringList{"", "", "X linha igual a raiz quadrada de 2", "X duas linhas igual a menos raiz quadrada de 2",
                            "", ""};
@@ -418,8 +504,8 @@ private slots:
                            "(0; 9999)"}
             << QStringList{"y igual a 9999 x ao quadrado mais x mais 9999",
                            "Delta menor que zero: a parábola não corta o eixo x",
-                           "V aproximadamente igual a abre parênteses menos 0 vírgula 000050 e 9999 vírgula 00 fecha "
-                           "parênteses",
+                           "V aproximadamente igual a abre parênteses menos 0 vírgula 0 0 0 0 5 0 e 9999 vírgula 0 0 "
+                           "fecha parênteses",
                            "abre parênteses 0 e 9999 fecha parênteses"}
             << QStringList{"", "", "V igual a abre parênteses menos 1 sobre 19998 e 399920003 sobre 39996 fecha parênteses",
                            ""};

@@ -133,7 +133,8 @@ private slots:
                     rootDescription = face->text(QAccessible::Description);
             }
         });
-        QCOMPARE(said, QStringList({"42", "6,48074069840786", "menos 2", "0", "menos 0,75"}));
+        QCOMPARE(said, QStringList({"42", "6 vírgula 4 8 0 7 4 0 6 9 8 4 0 7 8 6", "menos 2", "0",
+                                     "menos 0 vírgula 7 5"}));
         QCOMPARE(names.value("Button19"), QStringLiteral("raiz quadrada"));
         QCOMPARE(names.value("Button16"), QStringLiteral("menos"));
         QCOMPARE(names.value("Button17"), QStringLiteral("vezes"));
