@@ -341,13 +341,31 @@ void Tmain::showStage(bool fromTheFields)
     bar->setValue(column ? velmora::scrollToShow(from, viewWidth_, surface_->width(), *column) : from);
 }
 
+namespace {
+
+FrameMargins marginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+int Tmain::boardRoom() const
+{
+    if (!screen())
+        return 0;
+    const FrameMargins margins = marginsOf(this);
+    return screen()->availableGeometry().width() - margins.left - margins.right;
+}
+
 void Tmain::holdBoard(int wanted)
 {
     if (wanted <= viewWidth_ || !screen())
         return;
-    const QRect frame = frameGeometry(), client = geometry();
-    const FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QRect frame = frameGeometry();
+    const FrameMargins margins = marginsOf(this);
     const QRect area = screen()->availableGeometry();
     const WindowBox box =
         widenedWindow({area.x(), area.y(), area.width(), area.height()}, frame.x(), viewWidth_, wanted, margins);
@@ -410,25 +428,28 @@ void Tmain::Button1Click()
 {
     setCaptionColour(elements_.Button1, Qt::black);
     const std::string a = fields_[0]->text().toStdString(), b = fields_[1]->text().toStdString();
+    // The room is the same for every stage of a resolution: the window widens once, at Calcular.
+    room_ = boardRoom();
     const StageResult result = calcular(res_, a, b, fields_[2]->text().toStdString(), displayMode(), separator_,
-                                        &ResolutionView::measure);
+                                        &ResolutionView::measure, room_);
     // The window takes the whole board this resolution ends on at once, before its first column.
     if (result.drawn)
-        holdBoard(boardWidth(resolvedBoard(result.final(), a, b, displayMode(), separator_, &ResolutionView::measure),
-                             &ResolutionView::measure));
+        holdBoard(boardWidth(
+            resolvedBoard(result.final(), a, b, displayMode(), separator_, &ResolutionView::measure, room_),
+            &ResolutionView::measure));
     applyStage(result, 0);
 }
 
 void Tmain::Button5Click()
 {
     applyStage(secondStage(res_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(), displayMode(),
-                           separator_, &ResolutionView::measure),
+                           separator_, &ResolutionView::measure, room_),
                1);
 }
 
 void Tmain::ultimobotaoClick()
 {
-    applyStage(finalStage(res_, separator_, &ResolutionView::measure), 2);
+    applyStage(finalStage(res_, separator_, &ResolutionView::measure, room_), 2);
 }
 
 void Tmain::Button2Click()
