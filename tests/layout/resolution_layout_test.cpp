@@ -403,9 +403,14 @@ TEST(Layout, EveryTextbookBoardFitsAScreen1280Wide)
     Faults faults;
     int boards = 0, closedUp = 0, widest = 0, widestBefore = 0, freshBeyond = 0;
     std::string widestWhat, widestBeforeWhat;
+    // The sanitized build walks every n-th equation, as in the sweep above.
+    const int stride = std::max(1, qEnvironmentVariableIntValue("VELMORA_LAYOUT_STRIDE"));
+    int index = 0;
     for (int a = 1; a <= 12; ++a)
         for (int b = -30; b <= 30; ++b)
             for (int c = -60; c <= 60; ++c) {
+                if (index++ % stride != 0)
+                    continue;
                 const Equation q{a, b, c};
                 const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
                 const auto solved = [&](const Resolution& from, DisplayMode mode, int room) {
