@@ -239,8 +239,9 @@ private slots:
         QCOMPARE(seen.firstFrame, seen.frame);
     }
 
-    // The vertex window's first showing fails (its box) and closes itself; its first showing that
-    // stays is centred like every first showing, not at the screen's corner. It belongs to the main
+    // The vertex window's first showing fails (its box, a real one, closed by Enter) and closes
+    // itself once the box has gone; its first showing that stays is centred like every first
+    // showing, not at the screen's corner. It belongs to the main
     // window, as a dialog of it.
     void vertexWindowCentredAfterAFailedShowing()
     {
@@ -250,8 +251,19 @@ private slots:
         QVERIFY(vertex);
         p.typeEquation(QStringLiteral("1"), QStringLiteral("-5"), QStringLiteral("6"));
         QTRY_VERIFY(p.find<QPushButton>("bc")->isEnabled());
+        // The box as the program shows it, a modal window of the vertex window's own before that one
+        // shows, closed by Enter as a learner closes it.
+        p.desktop.onMessage = [&p, vertex] {
+            whenModalShown([](QWidget* box) {
+                QVERIFY(QTest::qWaitForWindowExposed(box));
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            });
+            QtDesktop real;
+            real.showMessage(vertex, p.desktop.messages.last().kind, p.desktop.messages.last().text);
+        };
         click(p.find<QPushButton>("bc"));
         QTRY_VERIFY(!vertex->isVisible());
+        p.desktop.onMessage = nullptr;
         QCOMPARE(p.desktop.messages.size(), 1);
 
         p.typeEquation(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"));
