@@ -5,6 +5,7 @@
 
 #include "coefficientcheck.h"
 #include "coefficients.h"
+#include "contentframe.h"
 #include "numbertext.h"
 
 namespace velmora {
@@ -140,6 +141,12 @@ int formulaColumnEnd(const Resolution& s)
                         El::eq7, El::mais2, El::r, El::sraiz3, El::a3});
 }
 
+// How far the board `s` draws reaches past `room`: 0 when it fits, or when no room is given.
+int overflow(const Resolution& s, int room, const Measure& measure)
+{
+    return room > 0 ? std::max(0, boardWidth(s, measure) - room) : 0;
+}
+
 // Row 3 of the formula column: "=" and the root after the radicand.
 void placeRootValue(Resolution& s)
 {
@@ -241,7 +248,7 @@ Resolution initialResolution(const Measure& measure)
 }
 
 StageResult calcular(const Resolution& current, const std::string& aText, const std::string& bText,
-                     const std::string& cText, DisplayMode mode, char separator, const Measure& measure)
+                     const std::string& cText, DisplayMode mode, char separator, const Measure& measure, int room)
 {
     StageResult out{current, std::nullopt, std::nullopt, {}};
     Resolution& s = out.state;
@@ -303,7 +310,7 @@ StageResult calcular(const Resolution& current, const std::string& aText, const 
     }
     s[El::Button5].visible = false;
     s[El::Shape11].h += s[El::Shape12].h;
-    StageResult next = secondStage(s, aText, bText, mode, separator, measure);
+    StageResult next = secondStage(s, aText, bText, mode, separator, measure, room);
     return next;
 }
 
@@ -416,7 +423,7 @@ void writeRootValue(Resolution& s, std::int32_t a, std::int32_t b, const Measure
 }  // namespace
 
 StageResult secondStage(const Resolution& current, const std::string& aField, const std::string& bField,
-                        DisplayMode mode, char separator, const Measure& measure)
+                        DisplayMode mode, char separator, const Measure& measure, int room)
 {
     // Outside what the fields hold, a and b read as a text that is no whole number does.
     const std::string aText = wholeNumberWithin(aField, kMinA, kMaxA) ? aField : std::string();
@@ -445,29 +452,55 @@ StageResult secondStage(const Resolution& current, const std::string& aField, co
     s[El::ultimobotao].enabled = true;
 
     const int ruleNeeded = formulaColumnEnd(s) + kRuleClearance;
+    // The roots column and the solution set are placed from the rule and the step button.
+    const auto placeRule = [&s](int ruleX, int buttonX) {
+        s[El::ss].x = ruleX;
+        s[El::sss].x = ruleX;
+        s[El::ultimobotao].x = buttonX;
+    };
     if (mode == DisplayMode::StepByStep) {
         show(s, {El::ultimobotao, El::ss, El::sss});
         s[El::ss].h = 141;
         s.keptRuleX = right(s, El::raiz) + 101;
         s.keptButtonX = s.keptRuleX - 56;
-        s[El::ss].x = std::max(s.keptRuleX, ruleNeeded);
-        s[El::sss].x = s[El::ss].x;
-        s[El::ultimobotao].x = s[El::ss].x - 56;
-        return out;
+        const int ruleX = std::max(s.keptRuleX, ruleNeeded);
+        placeRule(ruleX, ruleX - 56);
+    } else {
+        show(s, {El::ultimobotao, El::Button5}, false);
+        const int shift = std::max(0, ruleNeeded - s.keptRuleX);
+        placeRule(s.keptRuleX + shift, s.keptButtonX + shift);
     }
-    show(s, {El::ultimobotao, El::Button5}, false);
-    // The roots column and the solution set are placed from these two.
-    const int shift = std::max(0, ruleNeeded - s.keptRuleX);
-    s[El::ss].x = s.keptRuleX + shift;
-    s[El::sss].x = s[El::ss].x;
-    s[El::ultimobotao].x = s.keptButtonX + shift;
-    s = finalStage(s, separator, measure).state;
+    // A board the window cannot hold, even with its solution set closed up, closes up the room
+    // between the formula column and the rule too, down to the rule's clearance, only as far as it
+    // must, and only when that makes it fit: a board that cannot fit keeps its place and the view
+    // scrolls.
+    const auto fitsMovedBy = [&](int by) {
+        Resolution moved = s;
+        moved[El::ss].x -= by;
+        moved[El::sss].x -= by;
+        moved[El::ultimobotao].x -= by;
+        return overflow(finalStage(moved, separator, measure, room).state, room, measure) == 0;
+    };
+    // The step button, which stands on the rule, stays clear of 2a and of the first step button on its row.
+    const int leastRule =
+        std::max(ruleNeeded, std::max(right(s, El::a2), right(s, El::Button5)) + kMinGap + (s[El::ss].x - s[El::ultimobotao].x));
+    if (const int slack = s[El::ss].x - leastRule; room > 0 && slack > 0 && !fitsMovedBy(0) && fitsMovedBy(slack)) {
+        int fits = slack, fails = 0;  // the least move that fits lies in (fails, fits]
+        while (fits - fails > 1) {
+            const int by = (fits + fails) / 2;
+            (fitsMovedBy(by) ? fits : fails) = by;
+        }
+        placeRule(s[El::ss].x - fits, s[El::ultimobotao].x - fits);
+    }
+    if (mode == DisplayMode::StepByStep)
+        return out;
+    s = finalStage(s, separator, measure, room).state;
     show(s, {El::ss, El::sss});
     s[El::ss].h += s[El::sss].h;
     return out;
 }
 
-StageResult finalStage(const Resolution& current, char separator, const Measure& measure)
+StageResult finalStage(const Resolution& current, char separator, const Measure& measure, int room)
 {
     StageResult out{current, std::nullopt, std::nullopt, {}, true};
     Resolution& s = out.state;
@@ -509,20 +542,27 @@ StageResult finalStage(const Resolution& current, char separator, const Measure&
     setText(s, El::re, t1 != t2 ? "S = {" + t1 + ", " + t2 + "}" : "S = {" + t1 + "}", measure);
     s[El::re].x = s[El::ultimobotao].x + 140;
     s[El::re].w = solutionWidth(measure(K::SolutionLabel, s[El::re].text));
+    // A solution set the window cannot hold closes up towards the step button's place, as far as
+    // it must and only when that makes the board fit.
+    if (const int over = overflow(s, room, measure); over > 0) {
+        const int by = std::min(over, s[El::re].x - (right(s, El::ultimobotao) + kMinGap));
+        if (by == over)
+            s[El::re].x -= by;
+    }
     s.copyEnabled = true;
     s.codigoResultado = Outcome::SolutionSet;
     return out;
 }
 
 Resolution resolvedBoard(const Resolution& started, const std::string& a, const std::string& b, DisplayMode mode,
-                         char separator, const Measure& measure)
+                         char separator, const Measure& measure, int room)
 {
     if (mode == DisplayMode::ShowAll || !started[El::Button5].visible || !started[El::Button5].enabled)
         return started;
-    const Resolution formula = secondStage(started, a, b, mode, separator, measure).final();
+    const Resolution formula = secondStage(started, a, b, mode, separator, measure, room).final();
     if (!formula[El::ultimobotao].visible || !formula[El::ultimobotao].enabled)
         return formula;
-    return finalStage(formula, separator, measure).final();
+    return finalStage(formula, separator, measure, room).final();
 }
 
 StageResult limpar(const Resolution& current)

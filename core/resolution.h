@@ -156,6 +156,11 @@ struct StageResult {
 
 Resolution initialResolution(const Measure& measure);
 
+// `room` is the widest board the window can hold, margin included (0: no limit). A board that would
+// be wider, and fits once its slack is closed up, closes it up as far as it must: the solution set
+// towards the step button's place, then the roots column's rule towards the formula column, never
+// nearer than the gaps kept everywhere else. Any other board keeps the places the offsets give it.
+//
 // Each stage below, down to dropEquation, takes the current resolution and returns all it decides as a
 // StageResult: the new state, the message, if any, the state once the message has closed, and what
 // happens to the coefficient fields.
@@ -166,24 +171,24 @@ Resolution initialResolution(const Measure& measure);
 // what it refuses gives its box and changes nothing but `valorA`. Within these bounds every
 // product and sum is the resolution's 32-bit arithmetic, and none can overflow.
 StageResult calcular(const Resolution& current, const std::string& a, const std::string& b, const std::string& c,
-                     DisplayMode mode, char separator, const Measure& measure);
+                     DisplayMode mode, char separator, const Measure& measure, int room = 0);
 // The first "Próximo Passo  >>": the formula column. Reads fields a and b again.
 //
 // Contract: a from 1 to 9999 and b from -999 to 9999, as "Calcular !" left them. A text outside these
 // bounds reads as 0, exactly as a text that is no whole number does.
 StageResult secondStage(const Resolution& current, const std::string& a, const std::string& b, DisplayMode mode,
-                        char separator, const Measure& measure);
+                        char separator, const Measure& measure, int room = 0);
 // The second "Próximo Passo  >>": the roots and the solution set.
 //
 // Contract: reads -b, the root of Δ and 2a from the texts the second stage left in `eq7`, `r` and
 // `a3`. A text there that is no whole number, or one beyond 999 999 999 in magnitude, reads as 0; no
 // state, however it was built, makes the arithmetic overflow.
-StageResult finalStage(const Resolution& current, char separator, const Measure& measure);
+StageResult finalStage(const Resolution& current, char separator, const Measure& measure, int room = 0);
 
 // The field as the resolution `started` by "Calcular !" ends when every step is taken, with the
 // field texts a and b it started from: the board the window is to hold.
 Resolution resolvedBoard(const Resolution& started, const std::string& a, const std::string& b, DisplayMode mode,
-                         char separator, const Measure& measure);
+                         char separator, const Measure& measure, int room = 0);
 
 // "Limpar / Nova Equação".
 StageResult limpar(const Resolution& current);

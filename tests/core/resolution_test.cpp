@@ -505,3 +505,55 @@ TEST(NegativeRoot, KeepsItsRedUntilARootIsWrittenOverIt)
     refreshColours(s, kWhite);
     EXPECT_EQ(s[El::raiz].colour, kBlack);
 }
+
+// A board wider than the window can hold closes up only as far as it must, the solution set first
+// (down to 4 px after the step button's place), then the roots column's rule; a board that cannot
+// fit however it closes up keeps its places, and so does one that fits.
+struct ClosingUp {
+    const char* name;
+    DisplayMode mode;
+    int over;       // how far the board reaches past the room
+    int ruleMoves;  // how far the rule, and the whole roots column with it, moves left
+    int setMoves;   // how far the solution set moves left, besides
+};
+
+class ClosesUp : public testing::TestWithParam<ClosingUp> {};
+
+TEST_P(ClosesUp, AsFarAsItMust)
+{
+    const ClosingUp& t = GetParam();
+    const DisplayMode mode = t.mode;
+    const auto solve = [mode](int room) {
+        Resolution s = calcular(initialResolution(kMeasure), "9", "-27", "-22", mode, ',', kMeasure, room).final();
+        if (mode == DisplayMode::StepByStep) {
+            s = secondStage(s, "9", "-27", mode, ',', kMeasure, room).final();
+            s = finalStage(s, ',', kMeasure, room).final();
+        }
+        return s;
+    };
+    const Resolution wide = solve(0);
+    const int board = wide[El::re].x + fixedWidth(ElementKind::SolutionLabel, wide[El::re].text) + 16;
+    const Resolution s = solve(board - t.over);
+    EXPECT_EQ(wide[El::ss].x - s[El::ss].x, t.ruleMoves);
+    for (El e : {El::sss, El::ultimobotao, El::o1, El::o5, El::x1, El::p9, El::ct2})
+        EXPECT_EQ(wide[e].x - s[e].x, t.ruleMoves);
+    EXPECT_EQ(wide[El::re].x - s[El::re].x, t.ruleMoves + t.setMoves);
+    for (std::size_t i = 0; i < kElementCount; ++i) {
+        EXPECT_EQ(s.el[i].text, wide.el[i].text);
+    }
+    if (t.ruleMoves + t.setMoves > 0) {
+        EXPECT_EQ(s[El::re].x + fixedWidth(ElementKind::SolutionLabel, s[El::re].text) + 16, board - t.over);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ClosesUp, testing::Values(
+    ClosingUp{"Fits", DisplayMode::StepByStep, 0, 0, 0},
+    ClosingUp{"SolutionSetALittle", DisplayMode::StepByStep, 5, 0, 5},
+    ClosingUp{"SolutionSetToTheButton", DisplayMode::StepByStep, 23, 0, 23},
+    ClosingUp{"RuleTooByWhatIsLeft", DisplayMode::StepByStep, 30, 7, 23},
+    ClosingUp{"CannotFit", DisplayMode::StepByStep, 600, 0, 0},
+    ClosingUp{"FitsShowingAll", DisplayMode::ShowAll, 0, 0, 0},
+    ClosingUp{"SolutionSetShowingAll", DisplayMode::ShowAll, 23, 0, 23},
+    // Showing all from a fresh start, the rule stands at its clearance already.
+    ClosingUp{"NoRoomBeforeTheRuleShowingAll", DisplayMode::ShowAll, 30, 0, 0}),
+    [](const testing::TestParamInfo<ClosingUp>& info) { return std::string(info.param.name); });

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -296,8 +297,9 @@ std::vector<std::string> viewFaults(const Resolution& start, const Equation& q, 
 {
     std::vector<std::string> faults;
     const std::string a = std::to_string(q.a), b = std::to_string(q.b), c = std::to_string(q.c);
-    const StageResult first = calcular(start, a, b, c, DisplayMode::StepByStep, ',', kMeasure);
-    const Resolution board = resolvedBoard(first.final(), a, b, DisplayMode::StepByStep, ',', kMeasure);
+    const int room = screenWidth - 2;  // beside the frame's borders
+    const StageResult first = calcular(start, a, b, c, DisplayMode::StepByStep, ',', kMeasure, room);
+    const Resolution board = resolvedBoard(first.final(), a, b, DisplayMode::StepByStep, ',', kMeasure, room);
     const int view =
         widenedWindow({0, 0, screenWidth, 1024}, 27, kViewWidth, boardWidth(board, kMeasure), {1, 20, 1, 1}).clientWidth;
     const std::string what = describe(q) + " on a screen " + std::to_string(screenWidth) + " px wide";
@@ -313,9 +315,9 @@ std::vector<std::string> viewFaults(const Resolution& start, const Equation& q, 
                 faults.push_back("stage " + std::to_string(stage) + " not in view, " + what);
         }
         if (stage == 0 && s[El::Button5].visible && s[El::Button5].enabled)
-            s = secondStage(s, a, b, DisplayMode::StepByStep, ',', kMeasure).final();
+            s = secondStage(s, a, b, DisplayMode::StepByStep, ',', kMeasure, room).final();
         else if (stage == 1 && s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
-            s = finalStage(s, ',', kMeasure).final();
+            s = finalStage(s, ',', kMeasure, room).final();
         else
             break;
     }
@@ -386,6 +388,73 @@ TEST(Layout, EveryEquationInEveryMode)
                 any.what.c_str());
     // Every board the fields can make fits a screen 1,920 px wide, so the window can hold it.
     EXPECT_LE(any.width + kFrames, 1920) << any.what;
+}
+
+// On a screen 1,280 px wide, the window beside a frame's borders holds the board of every textbook
+// equation (a from 1 to 12, b from -30 to 30, c from -60 to 60) whole: the boards too wide for it
+// close up their slack, keep their texts, and still nothing overlaps; the others keep their places.
+// In both modes, from a fresh start, and showing all after the widest board of the range left its
+// rule far right.
+TEST(Layout, EveryTextbookBoardFitsAScreen1280Wide)
+{
+    constexpr int kRoom = 1280 - 8;  // a window manager's left and right borders, generously
+    const Resolution start = initialResolution(kMeasure);
+    const Resolution afterWidest = solveStepByStep(start, {9999, 9998, -1});
+    Faults faults;
+    int boards = 0, closedUp = 0, widest = 0, widestBefore = 0, freshBeyond = 0;
+    std::string widestWhat, widestBeforeWhat;
+    // The sanitized build walks every n-th equation, as in the sweep above.
+    const int stride = std::max(1, qEnvironmentVariableIntValue("VELMORA_LAYOUT_STRIDE"));
+    int index = 0;
+    for (int a = 1; a <= 12; ++a)
+        for (int b = -30; b <= 30; ++b)
+            for (int c = -60; c <= 60; ++c) {
+                if (index++ % stride != 0)
+                    continue;
+                const Equation q{a, b, c};
+                const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
+                const auto solved = [&](const Resolution& from, DisplayMode mode, int room) {
+                    Resolution s = calcular(from, sa, sb, sc, mode, ',', kMeasure, room).final();
+                    if (mode == DisplayMode::StepByStep && s[El::Button5].visible && s[El::Button5].enabled) {
+                        s = secondStage(s, sa, sb, mode, ',', kMeasure, room).final();
+                        if (s[El::ultimobotao].visible && s[El::ultimobotao].enabled)
+                            s = finalStage(s, ',', kMeasure, room).final();
+                    }
+                    return s;
+                };
+                for (const auto& [from, mode, how] : {std::tuple{&start, DisplayMode::StepByStep, ", step by step"},
+                                                      std::tuple{&start, DisplayMode::ShowAll, ", showing all"},
+                                                      std::tuple{&afterWidest, DisplayMode::ShowAll,
+                                                                 ", showing all after the widest"}}) {
+                    const std::string what = describe(q) + how;
+                    const Resolution s = solved(*from, mode, kRoom);
+                    const Resolution before = solved(*from, mode, 0);
+                    ++boards;
+                    const int width = boardWidth(s, kMeasure), widthBefore = boardWidth(before, kMeasure);
+                    if (width > widest)
+                        widest = width, widestWhat = what;
+                    if (from == &start && widthBefore > widestBefore)
+                        widestBefore = widthBefore, widestBeforeWhat = what;
+                    freshBeyond += from == &start && widthBefore > kRoom;
+                    if (width > kRoom)
+                        faults.add({{"a textbook board is wider than a screen 1280 px wide allows", what}});
+                    if (widthBefore <= kRoom && s != before)
+                        faults.add({{"a board that fits moved", what}});
+                    if (s != before) {
+                        ++closedUp;
+                        faults.add(layoutFaults(s, what));
+                        // The texts stay; only places change.
+                        for (const ElementInfo& el : elementTable())
+                            if (s[el.id].text != before[el.id].text || s[el.id].visible != before[el.id].visible)
+                                faults.add({{"closing up changed a text", what + ": " + el.name}});
+                    }
+                }
+            }
+    faults.expectNone();
+    std::printf("widest textbook board: %d px (%s); from a fresh start, %d px before closing up (%s) and %d "
+                "boards wider than %d px; %d of %d textbook boards closed up\n",
+                widest, widestWhat.c_str(), widestBefore, widestBeforeWhat.c_str(), freshBeyond, kRoom, closedUp,
+                boards);
 }
 
 int main(int argc, char** argv)

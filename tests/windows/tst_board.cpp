@@ -57,6 +57,7 @@ private slots:
             QTest::addRow("worked example, %s", mode) << showAll << "1" << "-5" << "6";
             QTest::addRow("two thirds, %s", mode) << showAll << "3" << "10" << "-8";
             QTest::addRow("a sixth, %s", mode) << showAll << "6" << "-1" << "-1";
+            QTest::addRow("repeating decimals, %s", mode) << showAll << "9" << "-27" << "-22";
             QTest::addRow("largest b with a of seven, %s", mode) << showAll << "7" << "9999" << "0";
             QTest::addRow("widest board, %s", mode) << showAll << "9999" << "9998" << "-1";
         }

@@ -15,10 +15,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,6 +73,76 @@ QRect clientOnServer(xcb_window_t window)
     const Reply<xcb_translate_coordinates_reply_t> t(
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, g->root, 0, 0), nullptr));
     return t ? QRect(t->dst_x, t->dst_y, g->width, g->height) : QRect();
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = qtConnection();
+    const Reply<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+}
+
+xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(qtConnection())).data->root; }
+
+// The state the window manager gives a client window: 1 normal, 3 iconic (minimised), 0 withdrawn.
+constexpr uint32_t kNormalState = 1, kIconicState = 3;
+uint32_t wmState(xcb_window_t window)
+{
+    xcb_connection_t* c = qtConnection();
+    const xcb_atom_t state = atom("WM_STATE");
+    const Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, state, state, 0, 2), nullptr));
+    if (!r || xcb_get_property_value_length(r.get()) < 4)
+        return 0;
+    return *static_cast<uint32_t*>(xcb_get_property_value(r.get()));
+}
+
+// Whether the window is mapped with all its ancestors: something of it can be on the screen.
+bool viewable(xcb_window_t window)
+{
+    xcb_connection_t* c = qtConnection();
+    const Reply<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr));
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// The place of the window's frame in the stack of the root's children, bottom first.
+int stackPlace(xcb_window_t window)
+{
+    xcb_connection_t* c = qtConnection();
+    for (;;) {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr));
+        if (!tree || tree->parent == XCB_WINDOW_NONE)
+            return -1;
+        if (tree->parent == tree->root)
+            break;
+        window = tree->parent;
+    }
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, rootWindow()), nullptr));
+    if (!tree)
+        return -1;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+        if (children[i] == window)
+            return i;
+    return -1;
+}
+
+// A request to the window manager about `window`, as a pager, a task bar or the frame's buttons send it.
+void askManager(xcb_window_t window, const char* type, std::array<uint32_t, 3> data)
+{
+    xcb_connection_t* c = qtConnection();
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(type);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        event.data.data32[i] = data[i];
+    xcb_send_event(c, 0, rootWindow(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 // Records the frame on the server at the moment a window is first exposed: what the user first
@@ -167,8 +239,9 @@ private slots:
         QCOMPARE(seen.firstFrame, seen.frame);
     }
 
-    // The vertex window's first showing fails (its box) and closes itself; its first showing that
-    // stays is centred like every first showing, not at the screen's corner. It belongs to the main
+    // The vertex window's first showing fails (its box, a real one, closed by Enter) and closes
+    // itself once the box has gone; its first showing that stays is centred like every first
+    // showing, not at the screen's corner. It belongs to the main
     // window, as a dialog of it.
     void vertexWindowCentredAfterAFailedShowing()
     {
@@ -178,8 +251,19 @@ private slots:
         QVERIFY(vertex);
         p.typeEquation(QStringLiteral("1"), QStringLiteral("-5"), QStringLiteral("6"));
         QTRY_VERIFY(p.find<QPushButton>("bc")->isEnabled());
+        // The box as the program shows it, a modal window of the vertex window's own before that one
+        // shows, closed by Enter as a learner closes it.
+        p.desktop.onMessage = [&p, vertex] {
+            whenModalShown([](QWidget* box) {
+                QVERIFY(QTest::qWaitForWindowExposed(box));
+                QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            });
+            QtDesktop real;
+            real.showMessage(vertex, p.desktop.messages.last().kind, p.desktop.messages.last().text);
+        };
         click(p.find<QPushButton>("bc"));
         QTRY_VERIFY(!vertex->isVisible());
+        p.desktop.onMessage = nullptr;
         QCOMPARE(p.desktop.messages.size(), 1);
 
         p.typeEquation(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"));
@@ -203,6 +287,56 @@ private slots:
                                    .arg(seen.frame.width()).arg(seen.frame.height());
         QVERIFY2(std::abs(left - right) <= 1, qPrintable(report));
         QVERIFY2(std::abs(top - bottom) <= 1, qPrintable(report));
+    }
+
+    // A modal window minimised through the window manager is never lost: either it stays on the
+    // screen above the main window, or the main window goes with it and both come back together
+    // when the user brings the main window back from the task bar.
+    void modalWindowNeverLost()
+    {
+        Program p;
+        p.start();
+        QVERIFY(QTest::qWaitForWindowExposed(p.main()));
+        const auto main = static_cast<xcb_window_t>(p.main()->winId());
+        QTRY_COMPARE(wmState(main), kNormalState);
+        bool looked = false;
+        whenModalShown([&](QWidget* w) {
+            // A failed check still closes the window, so that the test goes on.
+            const auto done = qScopeGuard([&] {
+                looked = true;
+                w->close();
+            });
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const auto dialog = static_cast<xcb_window_t>(w->winId());
+            QTRY_VERIFY(frameOnServer(dialog).height() > clientOnServer(dialog).height());
+            QTRY_COMPARE(wmState(dialog), kNormalState);
+            const auto seen = [&] {
+                return QStringLiteral("dialog state %1 %2 at %3, main state %4 %5 at %6")
+                    .arg(wmState(dialog)).arg(viewable(dialog) ? "viewable" : "unmapped").arg(stackPlace(dialog))
+                    .arg(wmState(main)).arg(viewable(main) ? "viewable" : "unmapped").arg(stackPlace(main));
+            };
+            const auto onTop = [&] {
+                return wmState(dialog) == kNormalState && viewable(dialog) && stackPlace(dialog) > stackPlace(main);
+            };
+            const auto bothAway = [&] {
+                return wmState(dialog) == kIconicState && wmState(main) == kIconicState && !viewable(dialog) &&
+                       !viewable(main);
+            };
+            // The frame's minimise button: ICCCM's request to iconify.
+            askManager(dialog, "WM_CHANGE_STATE", {kIconicState, 0, 0});
+            QTRY_VERIFY2(wmState(dialog) == kIconicState || wmState(main) == kIconicState, qPrintable(seen()));
+            QTest::qWait(200);  // whatever else the manager does with the request
+            qInfo("minimised: %s", qPrintable(seen()));
+            QVERIFY2(onTop() || bothAway(), qPrintable(seen()));
+
+            // The main window brought back, as a task bar does it (source: a pager).
+            askManager(main, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+            QTRY_VERIFY2(wmState(main) == kNormalState && viewable(main), qPrintable(seen()));
+            QTRY_VERIFY2(onTop(), qPrintable(seen()));
+            QVERIFY(w->isVisible());
+        });
+        click(p.find<QPushButton>("Button6"));  // "Sobre o Desenvolvedor"
+        QTRY_VERIFY(looked);
     }
 
 private:

@@ -344,13 +344,31 @@ void Tmain::showStage(bool fromTheFields)
     bar->setValue(column ? velmora::scrollToShow(from, viewWidth_, surface_->width(), *column) : from);
 }
 
+namespace {
+
+FrameMargins marginsOf(const QWidget* window)
+{
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+int Tmain::boardRoom() const
+{
+    if (!screen())
+        return 0;
+    const FrameMargins margins = marginsOf(this);
+    return screen()->availableGeometry().width() - margins.left - margins.right;
+}
+
 void Tmain::holdBoard(int wanted)
 {
     if (wanted <= viewWidth_ || !screen())
         return;
-    const QRect frame = frameGeometry(), client = geometry();
-    const FrameMargins margins{client.left() - frame.left(), client.top() - frame.top(),
-                               frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const QRect frame = frameGeometry();
+    const FrameMargins margins = marginsOf(this);
     const QRect area = screen()->availableGeometry();
     const WindowBox box =
         widenedWindow({area.x(), area.y(), area.width(), area.height()}, frame.x(), viewWidth_, wanted, margins);
@@ -419,11 +437,14 @@ void Tmain::Button1Click()
 {
     setCaptionColour(elements_.Button1, Qt::black);
     const auto [a, b, c] = coefficientTexts();
-    const StageResult result = calcular(res_, a, b, c, displayMode(), separator_, &ResolutionView::measure);
+    // The room is the same for every stage of a resolution: the window widens once, at Calcular.
+    room_ = boardRoom();
+    const StageResult result = calcular(res_, a, b, c, displayMode(), separator_, &ResolutionView::measure, room_);
     // The window takes the whole board this resolution ends on at once, before its first column.
     if (result.drawn)
-        holdBoard(boardWidth(resolvedBoard(result.final(), a, b, displayMode(), separator_, &ResolutionView::measure),
-                             &ResolutionView::measure));
+        holdBoard(boardWidth(
+            resolvedBoard(result.final(), a, b, displayMode(), separator_, &ResolutionView::measure, room_),
+            &ResolutionView::measure));
     applyStage(result, 0);
 }
 
@@ -431,13 +452,13 @@ void Tmain::Button1Click()
 void Tmain::Button5Click()
 {
     const auto [a, b, c] = coefficientTexts();
-    applyStage(secondStage(res_, a, b, displayMode(), separator_, &ResolutionView::measure), 1);
+    applyStage(secondStage(res_, a, b, displayMode(), separator_, &ResolutionView::measure, room_), 1);
 }
 
 // "Próximo Passo  >>" (ultimobotao), the second step button: the roots column.
 void Tmain::ultimobotaoClick()
 {
-    applyStage(finalStage(res_, separator_, &ResolutionView::measure), 2);
+    applyStage(finalStage(res_, separator_, &ResolutionView::measure, room_), 2);
 }
 
 // "Li&mpar / Nova Equação" (Button2), and "Limpar / Novo" (Esc) in the menu.

@@ -123,6 +123,9 @@ private:
     void showStage(bool fromTheFields);
     // Widens the window so that its view is `wanted` wide, as far as the screen allows.
     void holdBoard(int wanted);
+    // The widest client area the screen's available width leaves beside the frame: the widest board
+    // the window can hold. 0 while the window is on no screen.
+    int boardRoom() const;
     void setViewWidth(int width);
     velmora::DisplayMode displayMode() const;
     // The texts of the fields a, b and c, as the core reads them.
@@ -142,6 +145,8 @@ private:
     StatusBar* statusBar_ = nullptr;
     int clockCaptionOffset_ = 0;  // "Relógio" from the left edge of the clock's panel
     int viewWidth_ = velmora::kViewWidth;
+    // The widest board the window could hold when this resolution started.
+    int room_ = 0;
     // "Remover" and "Adicionar".
     std::array<QPushButton*, 2> fieldOperations_{};
     std::unique_ptr<ResolutionView> view_;
