@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     Results, Copied,
     testing::Values(CopiedCase{"solution_set", "S = {3, 2}", ',', "Copiado, S igual a 3 e 2"},
                     CopiedCase{"negative_roots", "S = {-1, -6}", ',', "Copiado, S igual a menos 1 e menos 6"},
-                    CopiedCase{"irrational_root_comma", "2,82842712474619", ',', "Copiado, 2,82842712474619"},
-                    CopiedCase{"irrational_root_stop", "2.82842712474619", '.', "Copiado, 2.82842712474619"},
+                    CopiedCase{"irrational_root_comma", "2,82842712474619", ',', "Copiado, 2 vírgula 8 2 8 4 2 7 1 2 4 7 4 6 1 9"},
+                    CopiedCase{"irrational_root_stop", "2.82842712474619", '.', "Copiado, 2 ponto 8 2 8 4 2 7 1 2 4 7 4 6 1 9"},
                     CopiedCase{"negative_delta", "Raiz Negativa", ',', "Copiado, Raiz Negativa"}),
     [](const auto& info) { return info.param.name; });
 

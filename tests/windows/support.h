@@ -106,36 +106,14 @@ inline void closeNextModal()
 
 // A window test reaches an element by the object name the program gives it. A name that is missing,
 // or names an element of another kind, fails the test with that name instead of handing back a null
-// pointer to dereference. The lookup returns a pointer, so it cannot leave its caller as QVERIFY does:
-// it records the failure (QTest::qFail) and throws MissingElement. QtTest reports the exception and
-// ends the run, and the handler below makes that end a failed run (status 1), not an abort.
-struct MissingElement {};
-
-inline void endRunOnMissingElement()
-{
-    static const std::terminate_handler previous = std::set_terminate([] {
-        if (const std::exception_ptr thrown = std::current_exception()) {
-            try {
-                std::rethrow_exception(thrown);
-            } catch (const MissingElement&) {
-                std::fflush(stdout);
-                std::fflush(stderr);
-                std::_Exit(1);
-            } catch (...) {
-            }
-        }
-        if (previous)
-            previous();
-        std::abort();
-    });
-}
-
+// pointer to dereference. The lookup returns a pointer, so it cannot leave its caller as QVERIFY does,
+// and it is often called from inside a modal window's event loop, which an exception must not cross:
+// it records the failure (QTest::qFail prints it at once) and ends the run with status 1 there.
 template <typename T>
 T* element(const QObject* root, const QString& name, Qt::FindChildOptions options = Qt::FindChildrenRecursively)
 {
     if (T* found = root ? root->findChild<T*>(name, options) : nullptr)
         return found;
-    endRunOnMissingElement();
     const QByteArray in = !root                          ? QByteArray("no window")
                           : root->objectName().isEmpty() ? QByteArray(root->metaObject()->className())
                                                          : root->objectName().toLatin1();
@@ -145,7 +123,9 @@ T* element(const QObject* root, const QString& name, Qt::FindChildOptions option
         QTest::qFail(message.constData(), __FILE__, __LINE__);
     else
         std::fprintf(stderr, "%s\n", message.constData());
-    throw MissingElement{};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 template <typename T>
 T* element(const QObject* root, const char* name, Qt::FindChildOptions options = Qt::FindChildrenRecursively)

@@ -402,7 +402,7 @@ private slots:
             shown = plot->grab().toImage();
             click(plot, Qt::RightButton, QPoint(100, 100));
             copied = clickInPopup(element<QAction>(w, "Copiargrafico1"));
-            said = element<Announcement>(w, "")->text();
+            said = element<Announcement>(w, QString())->text();
             w->close();
         });
         QVERIFY(chooseInUtilities(p));
