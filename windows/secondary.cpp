@@ -9,6 +9,7 @@
 
 #include "contrast.h"
 #include "elements.h"
+#include "elements/controlfilter.h"
 #include "frameextents.h"
 #include "windowplace.h"
 
@@ -29,25 +30,12 @@ SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& capti
     setBackgroundColour(background);
 }
 
-SecondaryWindow::~SecondaryWindow()
-{
-    if (keyPreview_ && qApp)
-        qApp->removeEventFilter(this);
-}
+SecondaryWindow::~SecondaryWindow() = default;
 
 void SecondaryWindow::setKeyPreview()
 {
     if (!keyPreview_)
-        qApp->installEventFilter(this);
-    keyPreview_ = true;
-}
-
-bool SecondaryWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (keyPreview_ && event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible() &&
-        static_cast<QWidget*>(watched)->window() == this)
-        return formKeyDown(static_cast<QKeyEvent*>(event));
-    return QDialog::eventFilter(watched, event);
+        keyPreview_ = new KeyPreview(this, [this](QKeyEvent* event) { return formKeyDown(event); });
 }
 
 // The colour paints the client area only; the window's controls, its menu bar among them, keep

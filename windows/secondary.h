@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <functional>
 
+class KeyPreview;
 class QAbstractButton;
 
 // The system's face grey, the ground of most secondary windows.
@@ -49,7 +50,6 @@ protected:
     // controls; a key it takes goes no further.
     void setKeyPreview();
     virtual bool formKeyDown(QKeyEvent*) { return false; }
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // What lies on the window's ground is drawn to stand out on `ground`: its labels here, and
     // whatever else a window draws there.
@@ -69,5 +69,5 @@ private:
     Background rule_;
     bool shownBefore_ = false;
     QWidget* owner_ = nullptr;
-    bool keyPreview_ = false;
+    KeyPreview* keyPreview_ = nullptr;  // a child of the window, on its controls
 };

@@ -78,16 +78,13 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     fechar->setObjectName(QStringLiteral("Fechar1"));
     connect(fechar, &QAction::triggered, this, &QDialog::reject);
 
-    auto* client = new QWidget(this);
+    auto* client = client_ = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setGeometry(0, kMenuHeight, 245, 260);
 
     auto* frame = new Shape(client, Qt::white);
     frame->setObjectName(QStringLiteral("Shape1"));
     frame->setGeometry(3, 5, 238, 19);
-    display_ = new CalculatorDisplay(client);
-    display_->setObjectName(QStringLiteral("display"));
-    display_->setFont(fonts::sans(11, true));
     announcement_ = new Announcement(client);
 
     QWidget* previous = nullptr;
@@ -142,11 +139,27 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     }
     keys_.equals->setDefault(true);
 
-    refreshDisplay();
     setKeyPreview();
 }
 
-QString Tcalc::displayText() const { return display_->text(); }
+// The display is measured in a face of its own, which the start does not need: it is made before
+// the window's first showing, in its place among the window's elements.
+void Tcalc::buildContent()
+{
+    if (display_)
+        return;
+    display_ = new CalculatorDisplay(client_);
+    display_->setObjectName(QStringLiteral("display"));
+    display_->setFont(fonts::sans(11, true));
+    display_->stackUnder(announcement_);
+    refreshDisplay();
+}
+
+QString Tcalc::displayText()
+{
+    buildContent();
+    return display_->text();
+}
 
 void Tcalc::refreshDisplay()
 {

@@ -18,9 +18,10 @@ public:
     Tcalc(Desktop& desktop, const QLocale& locale);
 
     const velmora::Calculator& state() const { return calc_; }
-    QString displayText() const;
+    QString displayText();
 
 protected:
+    void buildContent() override;
     void formShow() override;
     // Typed characters and keys act as one press of their button.
     bool formKeyDown(QKeyEvent* event) override;
@@ -40,7 +41,8 @@ private:
 
     Desktop& desktop_;
     velmora::Calculator calc_;
-    CalculatorDisplay* display_ = nullptr;
+    QWidget* client_ = nullptr;  // the keys and the display, under the menu bar
+    CalculatorDisplay* display_ = nullptr;  // none until the window is first shown
     Announcement* announcement_ = nullptr;
     // The keys the keyboard presses too; the operations in the order + - x /.
     struct Keys {

@@ -72,6 +72,19 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
 {
     setMouseTracking(true);
 
+    // Runs only while a failed showing waits to be closed.
+    timer_ = new QTimer(this);
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1);
+    connect(timer_, &QTimer::timeout, this, &TCoordenada::Timer1Timer);
+}
+
+// The rows are measured in the window's faces, which the start does not need: they are made before
+// the window's first showing.
+void TCoordenada::buildContent()
+{
+    if (fechar_)
+        return;
     for (const Row& row : kRows) {
         QWidget* widget = nullptr;
         if (row.kind == Kind::Line) {
@@ -116,12 +129,6 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
     connect(fechar_, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);
 
     announcement_ = new Announcement(this);
-
-    // Runs only while a failed showing waits to be closed.
-    timer_ = new QTimer(this);
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(1);
-    connect(timer_, &QTimer::timeout, this, &TCoordenada::Timer1Timer);
 }
 
 void TCoordenada::place(Label* label, const QString& text, int x)

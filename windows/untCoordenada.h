@@ -64,6 +64,7 @@ public:
     void BitBtn1Click();
 
 protected:
+    void buildContent() override;
     void formShow() override;
     void done(int result) override;
     bool event(QEvent* event) override;
@@ -81,7 +82,7 @@ private:
     char separator_;
     std::function<void()> dropEquation_;
     QString equation_;
-    VertexSurface elements_;
+    VertexSurface elements_;  // none until the window is first shown
     QPushButton* fechar_ = nullptr;
     QTimer* timer_ = nullptr;
     Announcement* announcement_ = nullptr;

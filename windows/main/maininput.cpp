@@ -18,16 +18,11 @@
 
 MainInput::MainInput(QWidget* window) : window_(window)
 {
-    // On the application, so the window sees its keys before its controls (key preview) and the
-    // events of its elements without a filter on each.
-    qApp->installEventFilter(this);
+    // On the window's controls, so that the window sees its keys before them (key preview).
+    follow(window);
 }
 
-MainInput::~MainInput()
-{
-    if (qApp)
-        qApp->removeEventFilter(this);
-}
+MainInput::~MainInput() = default;
 
 void MainInput::attach(const MainSurface& elements, QWidget* surface)
 {
@@ -238,8 +233,11 @@ bool MainInput::fieldEvent(int field, QEvent* event)
     return false;
 }
 
-bool MainInput::eventFilter(QObject* watched, QEvent* event)
+bool MainInput::controlEvent(QObject* watched, QEvent* event)
 {
+    // A press reaches the platform window before the application gives the focus for it.
+    if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle())
+        window_->windowHandle()->installEventFilter(this);
     if (!surface_)
         return false;
     if (watched == static_cast<QObject*>(window_->windowHandle()) && event->type() == QEvent::MouseButtonPress)

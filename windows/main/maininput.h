@@ -3,9 +3,10 @@
 // display-mode list's double click.
 #pragma once
 
-#include <QObject>
 #include <QSet>
 #include <array>
+
+#include "elements/controlfilter.h"
 
 class CoefficientField;
 class Label;
@@ -19,10 +20,10 @@ class QPushButton;
 class QWidget;
 struct MainSurface;
 
-class MainInput : public QObject {
+class MainInput : public ControlFilter {
     Q_OBJECT
 public:
-    // Sees the application's events from now on, for `window`; the rules apply once `attach` has
+    // Sees the events of `window` and its controls from now on; the rules apply once `attach` has
     // given them the elements.
     explicit MainInput(QWidget* window);
     ~MainInput() override;
@@ -49,7 +50,7 @@ signals:
     void fieldFocused(QWidget* field);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool controlEvent(QObject* watched, QEvent* event) override;
 
 private:
     void hoverHighlight(QPushButton* button);

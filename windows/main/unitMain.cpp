@@ -92,7 +92,6 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
     // view with its caption, from the surface's left edge.
     connect(input_.get(), &MainInput::fieldFocused, this,
             [this](QWidget* field) { scrollToShow(0, field->geometry().right() + 1); });
-    qApp->installEventFilter(this);
 }
 
 void Tmain::buildContent()
@@ -133,8 +132,6 @@ Tmain::~Tmain()
     // Before the timer and the widgets they watch go.
     delete scheduler_;
     input_.reset();
-    if (qApp)
-        qApp->removeEventFilter(this);
 }
 
 void Tmain::buildSurface()
@@ -248,7 +245,7 @@ void Tmain::setColor(const QColor& colour)
 
 QString Tmain::equationText() const { return elements_.equacao->text(); }
 
-// Installed on the application: the introduction's first drawing is the moment to build.
+// Installed on the introduction while it is up at start: its first drawing is the moment to build.
 bool Tmain::eventFilter(QObject* watched, QEvent* event)
 {
     // The introduction has been drawn: the window's contents follow, after this drawing.
@@ -282,9 +279,11 @@ void Tmain::formShow()
     const QString date = locale_.toString(QDate::currentDate(), QLocale::ShortFormat);
     // The introduction comes up first; the window's own contents are built once it has been drawn,
     // while the user reads it.
-    if (windows_ && windows_->modal(OpenedWindows::Modal::Intro)) {
+    if (SecondaryWindow* intro = windows_ ? windows_->modal(OpenedWindows::Modal::Intro) : nullptr) {
         buildAfterIntroduction_ = true;
+        intro->installEventFilter(this);
         showModal(OpenedWindows::Modal::Intro);
+        intro->removeEventFilter(this);
         buildAfterIntroduction_ = false;
         if (desktop_.ending())
             return;  // "Fechar Tudo": nothing more to build

@@ -16,6 +16,8 @@ RefreshScheduler::RefreshScheduler(QTimer* ticks, std::function<void()> writeClo
     connect(clock_, &QTimer::timeout, this, &RefreshScheduler::clockTimeout);
     clock_->start(0);
 
+    // The program's one filter on the whole application: a window shown, hidden or blocked, or an
+    // element enabled or disabled, in any window, can change what a tick reads.
     qApp->installEventFilter(this);
     apply();
 }

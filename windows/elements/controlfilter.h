@@ -1,0 +1,40 @@
+// A window's filter on its own controls: it sees the events of the window and of every widget inside
+// it, also those created later, and nothing of the program's other windows.
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QKeyEvent;
+class QWidget;
+
+class ControlFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit ControlFilter(QObject* parent = nullptr) : QObject(parent) {}
+
+    // From now on the filter sees the events of `root` and of every widget that lies inside it, now
+    // or later. Popups of those widgets are their children too: a rule that is for the window alone
+    // asks the receiver's window().
+    void follow(QWidget* root);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) final;
+    // An event of a followed widget, or of another object the filter was installed on; true takes it.
+    virtual bool controlEvent(QObject* watched, QEvent* event) = 0;
+};
+
+// Key preview: every key pressed in `window` reaches `keyDown` before its controls, while the window
+// is visible; a key it takes goes no further.
+class KeyPreview final : public ControlFilter {
+    Q_OBJECT
+public:
+    KeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> keyDown);
+
+protected:
+    bool controlEvent(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    std::function<bool(QKeyEvent*)> keyDown_;
+};
