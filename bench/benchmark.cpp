@@ -68,7 +68,9 @@ struct Child {
 };
 
 // Starts `program` with the environment of this one, minus the display, the session bus and
-// assistive technology, plus `extra`; `fd3` becomes the child's descriptor 3.
+// assistive technology, plus `extra`; `fd3` becomes the child's descriptor 3. Both programs are
+// told there is no session bus to find: left to look for one, the plain reference would start a
+// bus of its own (Velmora does not), and the ratio would measure that start instead.
 Child spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& extra, int fd3 = -1)
 {
     std::vector<std::string> env;
@@ -84,6 +86,8 @@ Child spawn(const std::vector<std::string>& argv, const std::map<std::string, st
     for (const auto& [name, value] : extra)
         env.push_back(name + "=" + value);
     env.push_back("NO_AT_BRIDGE=1");
+    if (!extra.count("DBUS_SESSION_BUS_ADDRESS"))
+        env.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
 
     std::vector<char*> args, envp;
     for (const std::string& a : argv)
