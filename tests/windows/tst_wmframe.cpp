@@ -2,6 +2,8 @@
 // Openbox, opens each window as a user does, and measures the frame Openbox draws on the server.
 // The whole frame, title bar included, stands centred on the screen from the first picture the
 // window shows, with no jump afterwards.
+#include <algorithm>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -442,7 +444,45 @@ bool managerRuns(xcb_connection_t* c)
         return *static_cast<xcb_window_t*>(xcb_get_property_value(r.get()));
     };
     const xcb_window_t check = checkOf(root);
-    return check != XCB_WINDOW_NONE && checkOf(check) == check;
+    if (check == XCB_WINDOW_NONE || checkOf(check) != check)
+        return false;
+    // Openbox announces itself before it lists what it supports; the program asks for the frame
+    // only once the list names the request, so the test starts only then too.
+    const char supportedName[] = "_NET_SUPPORTED", requestName[] = "_NET_REQUEST_FRAME_EXTENTS";
+    const Reply<xcb_intern_atom_reply_t> supported(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof supportedName - 1, supportedName), nullptr));
+    const Reply<xcb_intern_atom_reply_t> request(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof requestName - 1, requestName), nullptr));
+    if (!supported || !request)
+        return false;
+    const Reply<xcb_get_property_reply_t> list(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, supported->atom, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!list || list->type != XCB_ATOM_ATOM)
+        return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / 4;
+    return std::find(atoms, atoms + count, request->atom) != atoms + count;
+}
+
+// Openbox reads its theme and fonts after it has announced itself, and answers no request for a
+// frame until then, which a busy machine can stretch past the program's patience: the test starts
+// once openbox has slept, waiting for events, for a fifth of a second on end.
+bool settles(pid_t manager)
+{
+    const std::string path = "/proc/" + std::to_string(manager) + "/stat";
+    int asleep = 0;
+    for (int i = 0; i < 3000 && asleep < 20; ++i) {
+        std::FILE* stat = std::fopen(path.c_str(), "r");
+        if (!stat)
+            return false;
+        char state = '?';
+        // "pid (comm) state ...": openbox's name holds no parenthesis.
+        const bool read = std::fscanf(stat, "%*d (%*[^)]) %c", &state) == 1;
+        std::fclose(stat);
+        asleep = read && state == 'S' ? asleep + 1 : 0;
+        usleep(10000);
+    }
+    return asleep >= 20;
 }
 
 bool installed(const char* program)
@@ -479,6 +519,7 @@ int main(int argc, char** argv)
         if (!managed)
             usleep(10000);
     }
+    managed = managed && settles(manager);
     xcb_disconnect(probe);
     if (!managed) {
         std::fputs("openbox did not take the display\n", stderr);
