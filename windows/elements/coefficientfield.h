@@ -7,9 +7,10 @@
 
 #include <QLineEdit>
 
+#include "accessibility.h"
 #include "fieldfilter.h"
 
-class CoefficientField : public QLineEdit {
+class CoefficientField : public QLineEdit, public accessibility::Element {
     Q_OBJECT
 public:
     CoefficientField(velmora::Coefficient coefficient, QWidget* parent);
@@ -22,6 +23,9 @@ public:
 
     // Whether typing `typed` now, at the selection or the caret, would enter the field.
     bool accepts(QChar typed) const;
+
+    // Named after its caption, editable for a reader's sake, but text reaches it only through typing.
+    QAccessibleInterface* makeInterface() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
