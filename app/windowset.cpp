@@ -58,8 +58,6 @@ WindowSet::WindowSet(Desktop& desktop, const QLocale& locale) : desktop_(desktop
         w->setMainColour([m] { return m->Color(); });
         w->setOwner(m);
     }
-    // The main window and the explanatory windows describe their elements once they have built them.
-    accessibility::describe({calc.get(), coordenada.get()});
 }
 
 SecondaryWindow* WindowSet::modal(Modal window) const

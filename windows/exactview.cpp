@@ -19,7 +19,6 @@ namespace {
 
 // The view draws on white whatever the scheme, as the graph's plot does, so its colours are its own.
 const QColor kInk(Qt::black);
-const QColor kBorder(128, 128, 128);
 
 constexpr int kSize = 22;      // the board's small labels' face
 constexpr int kSmallest = 11;  // the size a long line may shrink to
@@ -122,9 +121,11 @@ void drawRadical(QPainter& p, const ExactItem& item)
 // ---------------------------------------------------------------------------------------------
 // What a screen reader meets: a read-only text of several lines, one a drawn line.
 
-class ExactInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+class ExactInterface : public QAccessibleWidget, public accessibility::ReadOnlyText {
 public:
     explicit ExactInterface(ExactView* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+
+    using accessibility::ReadOnlyText::text;
 
     ExactView* view() const { return static_cast<ExactView*>(widget()); }
 
@@ -166,54 +167,23 @@ public:
         return QAccessibleWidget::interface_cast(t);
     }
 
-    // The text interface: read-only, no selection.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
     int cursorPosition() const override { return view()->caret(); }
     void setCursorPosition(int position) override { view()->setCaret(position); }
-    QString text(int start, int end) const override
-    {
-        const QString t = view()->reading();
-        if (end < 0 || end > t.size())
-            end = int(t.size());
-        return t.mid(start, end - start);
-    }
-    int characterCount() const override { return int(view()->reading().size()); }
     QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-};
 
-QAccessibleInterface* exactFactory(const QString&, QObject* object)
-{
-    if (auto* view = qobject_cast<ExactView*>(object))
-        return new ExactInterface(view);
-    return nullptr;
-}
+protected:
+    QString content() const override { return view()->reading(); }
+};
 
 }  // namespace
 
-ExactView::ExactView(QWidget* parent) : QWidget(parent)
+ExactView::ExactView(QWidget* parent) : Sheet(parent)
 {
-    setObjectName(QStringLiteral("PaintBox1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // A tab stop, so that a screen reader reaches the lines with the keyboard.
     setFocusPolicy(Qt::StrongFocus);
-    static const bool installed = [] {
-        QAccessible::installFactory(exactFactory);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }
+
+QAccessibleInterface* ExactView::makeInterface() { return new ExactInterface(this); }
 
 void ExactView::setLines(std::vector<ExactLine> lines)
 {
@@ -260,41 +230,13 @@ void ExactView::setCaret(int position)
     update();
 }
 
-QImage ExactView::image() const
-{
-    const qreal ratio = devicePixelRatioF();
-    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    QPainter painter(&picture);
-    draw(painter, false);
-    return picture;
-}
-
-void ExactView::openPopup(QPoint pos)
-{
-    if (popup_)
-        popup_->popup(mapToGlobal(pos));
-}
-
-void ExactView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    draw(painter, hasFocus());
-}
-
 void ExactView::draw(QPainter& p, bool focusFrame) const
 {
-    p.fillRect(rect(), Qt::white);
-    p.setPen(kBorder);
-    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    drawGround(p);
     if (focusFrame && !layout_.lines.empty()) {
         // The frame goes round the line the caret is on.
         const ExactLineLayout& line = layout_.lines[std::size_t(currentLine())];
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = QRectF(2, line.top - 2, width() - 4, line.bottom - line.top + 5).toRect();
-        option.backgroundColor = Qt::white;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+        drawFocusFrame(p, QRectF(2, line.top - 2, width() - 4, line.bottom - line.top + 5).toRect());
     }
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -316,21 +258,8 @@ void ExactView::draw(QPainter& p, bool focusFrame) const
         }
 }
 
-void ExactView::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-    openPopup(event->pos());
-}
-
 void ExactView::keyPressEvent(QKeyEvent* event)
 {
-    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (menuKey || shiftF10) {
-        event->accept();
-        openPopup(QPoint(16, 16));
-        return;
-    }
     if (event->modifiers() == Qt::NoModifier && !spoken_.isEmpty()) {
         const int line = currentLine();
         switch (event->key()) {
@@ -341,17 +270,5 @@ void ExactView::keyPressEvent(QKeyEvent* event)
         default: break;
         }
     }
-    QWidget::keyPressEvent(event);
-}
-
-void ExactView::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void ExactView::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
+    Sheet::keyPressEvent(event);
 }

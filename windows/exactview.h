@@ -3,19 +3,15 @@
 // line by line with the arrows.
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <vector>
 
 #include "exactlayout.h"
 #include "exactroots.h"
+#include "sheet.h"
 
-class QMenu;
-class QPainter;
-
-class ExactView : public QWidget {
+class ExactView : public Sheet {
     Q_OBJECT
 public:
     explicit ExactView(QWidget* parent);
@@ -32,22 +28,14 @@ public:
     // The line that holds the caret.
     int currentLine() const;
 
-    // The drawing as the view shows it, at the screen's density.
-    QImage image() const;
-
-    // The popup over the view; the Menu key or Shift+F10 opens it there too.
-    void setPopup(QMenu* popup) { popup_ = popup; }
-    void openPopup(QPoint pos);
+    // A read-only text of several lines, one a drawn line, with the view's popup.
+    QAccessibleInterface* makeInterface() override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
+    void draw(QPainter& painter, bool focusFrame) const override;
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void draw(QPainter& painter, bool focusFrame) const;
     int lineStart(int line) const;
 
     std::vector<velmora::ExactLine> lines_;
@@ -55,5 +43,4 @@ private:
     QString reading_;
     QStringList spoken_;
     int caret_ = 0;
-    QMenu* popup_ = nullptr;
 };

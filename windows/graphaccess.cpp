@@ -118,24 +118,10 @@ private:
     mutable QHash<int, QAccessible::Id> children_;
 };
 
-QAccessibleInterface* factory(const QString&, QObject* object)
-{
-    if (auto* view = qobject_cast<GraphView*>(object))
-        return new GraphInterface(view);
-    return nullptr;
-}
-
 }  // namespace
 
 namespace graphaccess {
 
-void install()
-{
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    QAccessible::installFactory(factory);
-}
+QAccessibleInterface* interfaceOf(GraphView* view) { return new GraphInterface(view); }
 
 }  // namespace graphaccess

@@ -5,10 +5,11 @@
 #pragma once
 
 class GraphView;
+class QAccessibleInterface;
 
 namespace graphaccess {
 
-// Has the plots read with these interfaces; GraphView does it before its first plot is read.
-void install();
+// The plot's interface, which Qt then owns.
+QAccessibleInterface* interfaceOf(GraphView* view);
 
 }  // namespace graphaccess

@@ -24,7 +24,6 @@ const QColor kSymmetry(96, 96, 96);
 const QColor kMark(208, 0, 0);
 const QColor kMarkText(160, 0, 0);  // the marks' labels stand apart from the tick labels
 const QColor kLeader(128, 128, 128);
-const QColor kBorder(128, 128, 128);
 
 QRectF rectOf(const GraphRect& r) { return {r.x, r.y, r.w, r.h}; }
 QPointF pointOf(const GraphPoint& p) { return {p.x, p.y}; }
@@ -51,11 +50,8 @@ QPointF nearestOn(const QRectF& box, QPointF from)
 
 }  // namespace
 
-GraphView::GraphView(QWidget* parent) : QWidget(parent)
+GraphView::GraphView(QWidget* parent) : Sheet(parent)
 {
-    graphaccess::install();
-    setObjectName(QStringLiteral("PaintBox1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
     // A tab stop, so that a screen reader reaches the picture's description with the keyboard.
     setFocusPolicy(Qt::TabFocus);
 }
@@ -78,40 +74,11 @@ void GraphView::setEquation(std::int32_t a, std::int32_t b, std::int32_t c, cons
     }
 }
 
-QImage GraphView::image() const
-{
-    const qreal ratio = devicePixelRatioF();
-    QImage picture((QSizeF(size()) * ratio).toSize(), QImage::Format_RGB32);
-    picture.setDevicePixelRatio(ratio);
-    QPainter painter(&picture);
-    draw(painter, false);
-    return picture;
-}
-
-void GraphView::openPopup(QPoint pos)
-{
-    if (popup_)
-        popup_->popup(mapToGlobal(pos));
-}
-
-void GraphView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    draw(painter, hasFocus());
-}
-
 void GraphView::draw(QPainter& p, bool focusFrame) const
 {
-    p.fillRect(rect(), Qt::white);
-    p.setPen(kBorder);
-    p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (focusFrame) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        option.backgroundColor = Qt::white;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
-    }
+    drawGround(p);
+    if (focusFrame)
+        drawFocusFrame(p, rect().adjusted(2, 2, -2, -2));
     if (!graph_)
         return;
     const Graph& g = *graph_;
@@ -186,32 +153,4 @@ void GraphView::draw(QPainter& p, bool focusFrame) const
     }
 }
 
-void GraphView::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-    openPopup(event->pos());
-}
-
-void GraphView::keyPressEvent(QKeyEvent* event)
-{
-    const bool menuKey = event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier;
-    const bool shiftF10 = event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier;
-    if (menuKey || shiftF10) {
-        event->accept();
-        openPopup(QPoint(16, 16));
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void GraphView::focusInEvent(QFocusEvent* event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void GraphView::focusOutEvent(QFocusEvent* event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
+QAccessibleInterface* GraphView::makeInterface() { return graphaccess::interfaceOf(this); }

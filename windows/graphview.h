@@ -2,17 +2,13 @@
 // rules compute for the plot's size and face.
 #pragma once
 
-#include <QImage>
-#include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "graph.h"
+#include "sheet.h"
 
-class QMenu;
-class QPainter;
-
-class GraphView : public QWidget {
+class GraphView : public Sheet {
     Q_OBJECT
 public:
     explicit GraphView(QWidget* parent);
@@ -23,24 +19,14 @@ public:
     // Every text of the picture in reading order, in words, with its box.
     const std::vector<velmora::GraphTextReading>& readings() const { return readings_; }
 
-    // The picture as the plot shows it, at the screen's density.
-    QImage image() const;
-
-    // The popup over the plot; the Menu key or Shift+F10 opens it there too.
-    void setPopup(QMenu* popup) { popup_ = popup; }
-    void openPopup(QPoint pos);
+    // A picture whose texts are its children (graphaccess).
+    QAccessibleInterface* makeInterface() override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void draw(QPainter& painter, bool focusFrame) const override;
 
 private:
-    void draw(QPainter& painter, bool focusFrame) const;
 
     std::optional<velmora::Graph> graph_;
     std::vector<velmora::GraphTextReading> readings_;
-    QMenu* popup_ = nullptr;
 };

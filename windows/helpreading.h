@@ -2,31 +2,31 @@
 // window opens, then its link and its buttons, which Tab reaches.
 #pragma once
 
-#include <QAccessibleWidget>
 #include <QString>
 #include <QWidget>
 
-class Label;
+#include "accessibility.h"
+#include "elements.h"
 
 // The window's texts and pictures of text in reading order, in words, as one label a reader reads
 // with the window. It draws nothing and lets the pointer through.
-class HelpReading : public QWidget {
+class HelpReading : public QWidget, public accessibility::Element {
     Q_OBJECT
 public:
     explicit HelpReading(QWidget* window);
     QString reading() const { return reading_; }
     void setReading(const QString& text) { reading_ = text; }
+    // A label named by the whole text.
+    QAccessibleInterface* makeInterface() override;
 
 private:
     QString reading_;
 };
 
-namespace helpreading {
-
-// The interfaces of an explanatory window, its reading and its link; null for any other object.
-QAccessibleInterface* interfaceFor(QObject* object);
-
-// The window's interfaces made again, should one have been made before the window was built.
-void renew(QWidget* window);
-
-}  // namespace helpreading
+// The label that opens the developer's web site: a link named by its address, pressed by a reader as
+// by Enter.
+class HelpLink : public Label, public accessibility::Element {
+public:
+    explicit HelpLink(QWidget* window) : Label(window) {}
+    QAccessibleInterface* makeInterface() override;
+};

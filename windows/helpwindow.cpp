@@ -1,16 +1,39 @@
 #include "helpwindow.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 
-#include "accessibility.h"
 #include "contrast.h"
 #include "desktop.h"
 #include "elements.h"
 #include "helpreading.h"
 #include "pictures.h"
 #include "spoken.h"
+
+namespace {
+
+// A picture that holds text, read as a label whose name is the picture's title and what it shows in
+// words, so that a reader reads it with the window's other texts.
+class PictureInterface : public QAccessibleWidget {
+public:
+    explicit PictureInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName() + QStringLiteral(". ") + widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+class TextPicture : public Picture, public accessibility::Element {
+public:
+    using Picture::Picture;
+    QAccessibleInterface* makeInterface() override { return new PictureInterface(this); }
+};
+
+}  // namespace
 
 void HelpWindow::build(std::initializer_list<HelpRow> rows, std::function<void()> then)
 {
@@ -31,6 +54,12 @@ void HelpWindow::buildContent()
     built_ = true;
     reading_ = new HelpReading(this);
     std::vector<velmora::PageText> page;
+    // The last picture is the one that holds text, where the window has one.
+    const HelpRow* textPicture = nullptr;
+    if (pictureText_)
+        for (const HelpRow& row : rows_)
+            if (row.kind == HelpKind::Picture || row.kind == HelpKind::TransparentPicture)
+                textPicture = &row;
     for (const HelpRow& row : rows_) {
         const QString text = QString::fromUtf8(row.text);
         QWidget* widget = nullptr;
@@ -44,7 +73,7 @@ void HelpWindow::buildContent()
         case HelpKind::Bold:
         case HelpKind::Underlined:
         case HelpKind::Link: {
-            auto* label = new Label(this);
+            auto* label = row.kind == HelpKind::Link ? new HelpLink(this) : new Label(this);
             font.setBold(row.kind == HelpKind::Bold);
             font.setUnderline(row.kind == HelpKind::Underlined || row.kind == HelpKind::Link);
             label->setFont(font);
@@ -74,8 +103,9 @@ void HelpWindow::buildContent()
         case HelpKind::Picture:
         case HelpKind::TransparentPicture: {
             const bool transparent = row.kind == HelpKind::TransparentPicture;
-            auto* picture = new Picture(this, pictures::later(text, transparent ? pictures::Look::Transparent
-                                                                                   : pictures::Look::AsDrawn));
+            auto source = pictures::later(text, transparent ? pictures::Look::Transparent : pictures::Look::AsDrawn);
+            auto* picture = &row == textPicture ? new TextPicture(this, std::move(source))
+                                                : new Picture(this, std::move(source));
             picture->setGeometry(row.x, row.y, row.w, row.h);
             if (transparent)
                 transparent_.push_back(picture);
@@ -105,13 +135,27 @@ void HelpWindow::buildContent()
         std::exchange(then_, {})();
     if (!elements_.pictures.empty() && pictureText_) {
         Picture* picture = elements_.pictures.back();
-        accessibility::readAsText(picture, *pictureText_);
+        picture->setAccessibleName(QString::fromUtf8(pictureText_->name));
+        picture->setAccessibleDescription(QString::fromUtf8(pictureText_->description));
         page.push_back({picture->x(), picture->y(),
                         (picture->accessibleName() + QStringLiteral(". ") + picture->accessibleDescription()).toStdString()});
     }
     reading_->setReading(QString::fromStdString(velmora::readPage(std::move(page))));
-    accessibility::describe({this});
-    helpreading::renew(this);
+}
+
+std::optional<QList<QWidget*>> HelpWindow::readerChildren() const
+{
+    QList<QWidget*> out;
+    for (QObject* o : children()) {
+        if (!o->isWidgetType())
+            continue;
+        auto* w = static_cast<QWidget*>(o);
+        if (w->isWindow() || w->isHidden())
+            continue;
+        if (qobject_cast<HelpReading*>(w) || qobject_cast<QPushButton*>(w) || w == elements_.link)
+            out << w;
+    }
+    return out;
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event)

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "accessibility.h"
 #include "secondary.h"
 
 class Desktop;
@@ -58,9 +57,13 @@ protected:
     void inkOnGround(const QColor& ground) override;
     // The window's link opens the developer's web site.
     void connectWebLink(Desktop& desktop);
-    // The window's picture holds text, which a reader hears as `text`.
-    void readPictureAsText(accessibility::PictureText text) { pictureText_ = text; }
+    // The window's last picture holds text, which a reader reads as a label: its title `name`,
+    // then what it shows in words, `description`.
+    void readPictureAsText(const char* name, const char* description) { pictureText_ = {name, description}; }
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A reader meets the window's reading, its link and its buttons; the texts, pictures and frames
+    // the reading holds are not met again one by one.
+    std::optional<QList<QWidget*>> readerChildren() const override;
 
 private:
     std::vector<HelpRow> rows_;
@@ -69,5 +72,9 @@ private:
     HelpElements elements_;
     HelpReading* reading_ = nullptr;
     std::vector<Picture*> transparent_;  // pictures whose ground is the window's
-    std::optional<accessibility::PictureText> pictureText_;
+    struct PictureText {
+        const char* name;
+        const char* description;
+    };
+    std::optional<PictureText> pictureText_;
 };

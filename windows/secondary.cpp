@@ -1,6 +1,7 @@
 #include "secondary.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +13,39 @@
 #include "elements/controlfilter.h"
 #include "frameextents.h"
 #include "windowplace.h"
+
+// A secondary window, as a reader meets it.
+class WindowInterface : public QAccessibleWidget {
+public:
+    explicit WindowInterface(SecondaryWindow* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
+
+    int childCount() const override
+    {
+        const auto kept = owner()->readerChildren();
+        return kept ? int(kept->size()) : QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        const auto kept = owner()->readerChildren();
+        if (!kept)
+            return QAccessibleWidget::child(index);
+        return index >= 0 && index < kept->size() ? QAccessible::queryAccessibleInterface(kept->at(index)) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const auto kept = owner()->readerChildren();
+        if (!kept)
+            return QAccessibleWidget::indexOfChild(child);
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(kept->indexOf(static_cast<QWidget*>(child->object())));
+    }
+
+private:
+    const SecondaryWindow* owner() const { return static_cast<const SecondaryWindow*>(widget()); }
+};
+
+QAccessibleInterface* SecondaryWindow::makeInterface() { return new WindowInterface(this); }
 
 QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }
 

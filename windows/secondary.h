@@ -6,6 +6,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <functional>
+#include <optional>
+
+#include "accessibility.h"
 
 class KeyPreview;
 class QAbstractButton;
@@ -13,7 +16,7 @@ class QAbstractButton;
 // The system's face grey, the ground of most secondary windows.
 QColor faceGrey();
 
-class SecondaryWindow : public QDialog {
+class SecondaryWindow : public QDialog, public accessibility::Element {
     Q_OBJECT
 public:
     enum class Background { FollowsMain, Own };
@@ -36,6 +39,10 @@ public:
     void setBackgroundColour(const QColor& colour);
     QColor backgroundColour() const;
 
+    // A dialog, whose children a reader meets as readerChildren says. The window's kind is fixed
+    // here, before its title is set, so the interface a reader is given first is the one it keeps.
+    QAccessibleInterface* makeInterface() override;
+
 protected:
     // The button Esc presses. A window without one does nothing with Esc.
     void setCancelButton(QAbstractButton* button) { cancel_ = button; }
@@ -55,10 +62,14 @@ protected:
     // whatever else a window draws there.
     virtual void inkOnGround(const QColor& ground);
 
+    // The children a reader meets, in order; none given, Qt's own choice.
+    virtual std::optional<QList<QWidget*>> readerChildren() const { return std::nullopt; }
+
     // The next showing is centred, as a first one is: the last one did not stay on the screen.
     void centreNextShowing() { shownBefore_ = false; }
 
 private:
+    friend class WindowInterface;
     void giveToOwner();
 
     void centre();

@@ -9,7 +9,16 @@ Texemplo::Texemplo()
     : HelpWindow(QStringLiteral("exemplo"), QStringLiteral("Exemplo de Resolução"), QSize(404, 617), fonts::sans(11),
                  faceGrey(), Background::FollowsMain)
 {
-    readPictureAsText(accessibility::PictureText::Example);
+    // What the picture shows, in words, as a reader hears it.
+    readPictureAsText("Exemplo de resolução de x ao quadrado menos 2 x menos 24 igual a 0",
+                      "x ao quadrado menos 2 x menos 24 igual a 0.\n"
+                      "x igual a menos abre parênteses menos 2 fecha parênteses mais ou menos raiz quadrada de abre parênteses menos 2 "
+                      "fecha parênteses ao quadrado menos 4 vezes 1 vezes abre parênteses menos 24 fecha parênteses, sobre 2 vezes 1.\n"
+                      "x igual a 2 mais ou menos raiz quadrada de 100 sobre 2.\n"
+                      "x igual a 2 mais ou menos 10 sobre 2.\n"
+                      "x linha igual a 2 mais 10 sobre 2 igual a 12 sobre 2 igual a 6.\n"
+                      "x duas linhas igual a 2 menos 10 sobre 2 igual a menos 8 sobre 2 igual a menos 4.\n"
+                      "S igual a 6 e menos 4.");
     build({
         {"Shape1", HelpKind::Frame, 17, 5, 368, 605, ""},
         {"Image1", HelpKind::Picture, 40, 16, 321, 585, "example.jpg"},

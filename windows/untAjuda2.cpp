@@ -18,7 +18,10 @@ Tintro::Tintro(Desktop& desktop)
       desktop_(desktop)
 {
     setWindowIcon(pictures::applicationIcon());
-    readPictureAsText(accessibility::PictureText::Coefficients);
+    // What the picture shows, in words, as a reader hears it.
+    readPictureAsText("Os coeficientes da equação",
+                      "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "
+                      "diz: a não pode ser menor ou igual a zero.");
     build({
         {"Label1", HelpKind::Bold, 8, 1, 0, 0, "Introdução"},
         {"Label2", HelpKind::Text, 16, 24, 0, 0,

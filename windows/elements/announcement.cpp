@@ -24,3 +24,5 @@ QString AnnouncementInterface::text(QAccessible::Text t) const
         return static_cast<Announcement*>(widget())->text();
     return QAccessibleWidget::text(t);
 }
+
+QAccessibleInterface* Announcement::makeInterface() { return new AnnouncementInterface(this); }

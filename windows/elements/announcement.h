@@ -6,12 +6,15 @@
 #include <QString>
 #include <QWidget>
 
-class Announcement : public QWidget {
+#include "accessibility.h"
+
+class Announcement : public QWidget, public accessibility::Element {
     Q_OBJECT
 public:
     explicit Announcement(QWidget* parent);
     QString text() const { return text_; }
     void say(const QString& text);
+    QAccessibleInterface* makeInterface() override;
 
 private:
     QString text_;

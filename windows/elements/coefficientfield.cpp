@@ -1,9 +1,12 @@
 #include "coefficientfield.h"
 
+#include <QAccessibleWidget>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include "coretext.h"
 #include "graphemes.h"
+#include "reading.h"
 
 using velmora::kFieldMaxLength;
 
@@ -148,3 +151,122 @@ void CoefficientField::mouseDoubleClickEvent(QMouseEvent* event)
 void CoefficientField::dragEnterEvent(QDragEnterEvent* event) { event->ignore(); }
 
 void CoefficientField::dropEvent(QDropEvent* event) { event->ignore(); }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The coefficient fields: named after their captions, editable for the reader's sake, but text
+// reaches them only through typing, which the fields' filters see; a reader cannot insert text.
+
+struct FieldDescription {
+    const char* name;
+    const char* description;
+};
+
+const FieldDescription kFieldA{"a", "coeficiente de x ao quadrado"};
+const FieldDescription kFieldB{"b", "coeficiente de x"};
+const FieldDescription kFieldC{"c", "termo independente"};
+
+const FieldDescription& fieldOf(velmora::Coefficient coefficient)
+{
+    switch (coefficient) {
+    case velmora::Coefficient::A: return kFieldA;
+    case velmora::Coefficient::B: return kFieldB;
+    case velmora::Coefficient::C: return kFieldC;
+    }
+    return kFieldA;
+}
+
+// The minus sign reaches a reader as the minus sign of mathematics (U+2212), which readers say as
+// "menos", not as the hyphen that the keyboard types; one character for one, so the caret's
+// offsets stay the field's. The value is the text in words ("menos 5").
+QString minusAsMinus(QString text) { return text.replace(QLatin1Char('-'), QChar(0x2212)); }
+
+class CoefficientInterface : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    CoefficientInterface(QWidget* w, const FieldDescription& field)
+        : QAccessibleWidget(w, QAccessible::EditableText), field_(field)
+    {
+    }
+
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return qs(field_.name);
+        case QAccessible::Description: return qs(field_.description);
+        case QAccessible::Value: return QString::fromStdString(velmora::readWords(edit()->text().toStdString(), ','));
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    void doAction(const QString& action) override
+    {
+        if (!accessibility::setFocusByReader(widget(), action))
+            QAccessibleWidget::doAction(action);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.selectableText = true;
+        s.readOnly = !edit()->isEnabled();
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { edit()->deselect(); }
+    void setSelection(int, int start, int end) override { edit()->setSelection(start, end - start); }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return minusAsMinus(edit()->text().mid(start, end - start)); }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString t = edit()->text();
+        if (offset < 0 || offset >= t.size())
+            return {};
+        const QFontMetrics fm = edit()->fontMetrics();
+        const QRect cursor = edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int before = fm.horizontalAdvance(t.left(edit()->cursorPosition()));
+        const int x = cursor.center().x() - before + fm.horizontalAdvance(t.left(offset));
+        const QRect r(x, cursor.top(), fm.horizontalAdvance(t.at(offset)), cursor.height());
+        return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    const FieldDescription& field_;
+};
+
+}  // namespace
+
+QAccessibleInterface* CoefficientField::makeInterface() { return new CoefficientInterface(this, fieldOf(coefficient_)); }

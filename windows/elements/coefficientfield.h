@@ -7,9 +7,10 @@
 
 #include <QLineEdit>
 
+#include "accessibility.h"
 #include "fieldfilter.h"
 
-class CoefficientField : public QLineEdit {
+class CoefficientField : public QLineEdit, public accessibility::Element {
     Q_OBJECT
 public:
     CoefficientField(velmora::Coefficient coefficient, QWidget* parent);
@@ -24,6 +25,9 @@ public:
     // why.
     bool accepts(QChar typed) const { return refusal(typed) == velmora::Refusal::None; }
     velmora::Refusal refusal(QChar typed) const;
+
+    // Named after its caption, editable for a reader's sake, but text reaches it only through typing.
+    QAccessibleInterface* makeInterface() override;
 
 signals:
     // A typed character stayed out.

@@ -5,7 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 
-class StatusBar : public QWidget {
+#include "accessibility.h"
+
+class StatusBar : public QWidget, public accessibility::Element {
     Q_OBJECT
 public:
     StatusBar(QWidget* parent, QList<int> panelEdges, QStringList texts);
@@ -18,6 +20,9 @@ public:
     QString panelSpoken(int panel) const { return spoken_.value(panel, texts_.value(panel)); }
     // The left edges of the panels after the first, in the bar's own coordinates.
     void setPanelEdges(QList<int> panelEdges);
+
+    // A status bar of two labelled texts, the equation and the clock.
+    QAccessibleInterface* makeInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "fieldreading.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -147,3 +148,133 @@ void FieldReading::focusOutEvent(QFocusEvent* event)
     QWidget::focusOutEvent(event);
     update();
 }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The resolution field's text: read-only, several lines (one per column).
+
+class ReadingInterface : public QAccessibleWidget, public accessibility::ReadOnlyText {
+public:
+    explicit ReadingInterface(FieldReading* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
+    using accessibility::ReadOnlyText::text;
+
+    FieldReading* field() const { return static_cast<FieldReading*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name: return QStringLiteral("Campo de Resolução");
+        case QAccessible::Description: return QStringLiteral("Os passos da resolução, em palavras");
+        case QAccessible::Value: return field()->reading();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == QAccessibleActionInterface::showMenuAction())
+            field()->openPopup();
+        else if (!accessibility::setFocusByReader(widget(), action))
+            QAccessibleWidget::doAction(action);
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    int cursorPosition() const override { return field()->caret(); }
+    void setCursorPosition(int position) override { field()->setCaret(position); }
+
+    // A line is one column of the field, from its start to the next column's start.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
+        const Line line = lineAt(offset);
+        *start = line.start;
+        *end = line.end;
+        return text(line.start, line.end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, start, end);
+        const Line line = lineAt(offset);
+        if (line.start == 0) {
+            *start = *end = -1;
+            return {};
+        }
+        return textAtOffset(line.start - 1, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override
+    {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, start, end);
+        const Line line = lineAt(offset);
+        if (line.end >= characterCount()) {
+            *start = *end = -1;
+            return {};
+        }
+        return textAtOffset(line.end, type, start, end);
+    }
+
+    // The words have no place on the field of their own: each line gets a band of the element, one
+    // under the other, its characters side by side, so that a review by position meets them in
+    // order.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QString t = field()->reading();
+        const int lines = int(t.count(QLatin1Char('\n'))) + 1;
+        const int index = int(t.left(offset).count(QLatin1Char('\n')));
+        const Line line = lineAt(offset);
+        const QRect r = rect();
+        const int top = r.top() + r.height() * index / lines;
+        const int bottom = r.top() + r.height() * (index + 1) / lines;
+        const int length = std::max(1, line.end - line.start);
+        const int left = r.left() + r.width() * (offset - line.start) / length;
+        const int right = r.left() + r.width() * (offset - line.start + 1) / length;
+        return QRect(left, top, std::max(1, right - left), bottom - top);
+    }
+
+protected:
+    QString content() const override { return field()->reading(); }
+
+private:
+    struct Line {
+        int start;
+        int end;  // past the line break, if any
+    };
+    Line lineAt(int offset) const
+    {
+        const QString t = field()->reading();
+        offset = std::clamp(offset, 0, int(t.size()));
+        const int start = offset == 0 ? 0 : int(t.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1;
+        const int breakAt = int(t.indexOf(QLatin1Char('\n'), start));
+        return {start, breakAt < 0 ? int(t.size()) : breakAt + 1};
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* FieldReading::makeInterface() { return new ReadingInterface(this); }

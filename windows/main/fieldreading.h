@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "accessibility.h"
+
 class QMenu;
 
 class Announcement;
@@ -15,7 +17,7 @@ class Announcement;
 // line by line (Up, Down, Page Up, Page Down) or character by character, Home and End to the
 // line's ends, Ctrl+Home and Ctrl+End to the text's, and the Menu key or Shift+F10 opens the
 // field's popup.
-class FieldReading : public QWidget {
+class FieldReading : public QWidget, public accessibility::Element {
     Q_OBJECT
 public:
     explicit FieldReading(QWidget* surface);
@@ -36,6 +38,9 @@ public:
     void openPopup();
     // The field's ground, which the focus frame must stand out on.
     void setGround(const QColor& ground);
+
+    // A read-only text of several lines, one a column, with the field's popup.
+    QAccessibleInterface* makeInterface() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,7 +13,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "accessibility.h"
 #include "coefficientfield.h"
 #include "contentframe.h"
 #include "contentview.h"
@@ -23,6 +22,7 @@
 #include "fieldreading.h"
 #include "fonts.h"
 #include "graph.h"
+#include "mainground.h"
 #include "maininput.h"
 #include "notices.h"
 #include "mainsurface.h"
@@ -55,7 +55,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
 
     // The ground is there from the start, for the colour the secondary windows follow; what lies on
     // it is built by buildContent.
-    surface_ = new Ground;
+    surface_ = new MainGround;
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFixedSize(kSurfaceWidth, kSurfaceHeight);
     surface_->setMouseTracking(true);
@@ -109,7 +109,7 @@ void Tmain::buildContent()
                                      elements_.Image9, elements_.Image10};
     for (QWidget* w : view_->drawing())
         leftOut.push_back(w);
-    accessibility::leaveOut(leftOut);
+    surface_->leaveOut(leftOut);
     menus_ = buildMenus();
     connectHandlers();
     connectNotices();
@@ -121,10 +121,27 @@ void Tmain::buildContent()
         scheduler_->watch(f);
     for (QWidget* w : surface_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         input_->passPointerWhenDisabled(w);
-    accessibility::describeMain({this, view_->widget(El::Button5), view_->widget(El::ultimobotao), elements_.Image11,
-                                 {elements_.l1, elements_.l2, elements_.l3},
-                                 {fields_[0], fields_[1], fields_[2]}});
+    describeElements();
     scheduler_->wake();
+}
+
+// The elements a reader meets whose texts do not name them or that label another.
+void Tmain::describeElements()
+{
+    QWidget* firstStep = view_->widget(El::Button5);
+    QWidget* lastStep = view_->widget(El::ultimobotao);
+    firstStep->setAccessibleName(QStringLiteral("Próximo Passo"));
+    firstStep->setAccessibleDescription(QStringLiteral("Próximo passo: fórmula de Bhaskara"));
+    lastStep->setAccessibleName(QStringLiteral("Próximo Passo"));
+    lastStep->setAccessibleDescription(QStringLiteral("Próximo passo: raízes e conjunto solução"));
+    elements_.Image11->setAccessibleName(QStringLiteral("Parábola"));
+    elements_.Image11->setAccessibleDescription(
+        QStringLiteral("Gráfico de uma parábola com a concavidade para baixo, que corta o eixo x em -3 e 1, tem o "
+                       "vértice em (-1, 8) e corta o eixo y em 6"));
+    // The captions "a:", "b:" and "c:" label their fields.
+    const std::array<Label*, 3> captions{elements_.l1, elements_.l2, elements_.l3};
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i]->setBuddy(fields_[i]);
 }
 
 Tmain::~Tmain()

@@ -16,7 +16,7 @@
 #include "resolution.h"
 
 class Desktop;
-class Ground;
+class MainGround;
 class CoefficientField;
 class MainInput;
 class QAction;
@@ -93,6 +93,7 @@ private:
     // first showing if that comes first.
     void buildContent();
     void buildSurface();
+    void describeElements();
     void buildResolutionField();
     MainMenus buildMenus();
     void buildMenuBar(MainMenus& m);
@@ -138,7 +139,7 @@ private:
     char separator_;
     const OpenedWindows* windows_ = nullptr;
 
-    Ground* surface_ = nullptr;
+    MainGround* surface_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     MainSurface elements_;
     std::array<CoefficientField*, 3> fields_{};
