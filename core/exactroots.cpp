@@ -1,4 +1,4 @@
-#include "exactroots.h"
+#include "core/exactroots.h"
 
 #include <cstdlib>
 #include <numeric>

@@ -1,15 +1,15 @@
-#include "graph.h"
+#include "core/graph.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "exactnumber.h"
-#include "exactroots.h"
-#include "numbertext.h"
-#include "reading.h"
-#include "resolution.h"
+#include "core/exactnumber.h"
+#include "core/exactroots.h"
+#include "core/numbertext.h"
+#include "core/reading.h"
+#include "core/resolution.h"
 
 namespace velmora {
 

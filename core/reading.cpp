@@ -1,6 +1,6 @@
-#include "reading.h"
+#include "core/reading.h"
 
-#include "refresh.h"
+#include "core/refresh.h"
 
 #include <initializer_list>
 #include <vector>

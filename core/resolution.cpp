@@ -1,10 +1,10 @@
-#include "resolution.h"
+#include "core/resolution.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "coefficients.h"
-#include "numbertext.h"
+#include "core/coefficients.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
-#include "vertex.h"
+#include "core/vertex.h"
 
-#include "coefficients.h"
-#include "numbertext.h"
+#include "core/coefficients.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

@@ -8,12 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
+#include "elements/palettes.h"
 
 class QAbstractButton;
-
-// The system's face grey, the ground of most secondary windows.
-QColor faceGrey();
 
 class SecondaryWindow : public QDialog, public accessibility::Element {
     Q_OBJECT

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <string>
 
-#include "reading.h"
-#include "resolution.h"
+#include "core/reading.h"
+#include "core/resolution.h"
 
 using namespace velmora;
 

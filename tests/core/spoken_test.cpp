@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "spoken.h"
+#include "core/spoken.h"
 
 using namespace velmora;
 

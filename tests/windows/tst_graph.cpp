@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "elements.h"
-#include "graphview.h"
+#include "elements/elements.h"
+#include "windows/graphview.h"
 #include "support.h"
-#include "untGrafico.h"
+#include "windows/untGrafico.h"
 
 namespace {
 

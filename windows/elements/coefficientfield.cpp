@@ -1,11 +1,11 @@
-#include "coefficientfield.h"
+#include "elements/coefficientfield.h"
 
 #include <QAccessibleWidget>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "coretext.h"
-#include "graphemes.h"
+#include "elements/coretext.h"
+#include "elements/graphemes.h"
 
 using velmora::kFieldMaxLength;
 
