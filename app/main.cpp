@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "commandline.h"
-#include "desktop.h"
-#include "startup.h"
-#include "unitMain.h"
-#include "windowset.h"
+#include "app/commandline.h"
+#include "platform/desktop.h"
+#include "app/startup.h"
+#include "main/unitMain.h"
+#include "app/windowset.h"
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <memory>
 
-#include "openedwindows.h"
+#include "main/openedwindows.h"
 
 class Desktop;
 class Tmain;

@@ -1,9 +1,9 @@
-#include "calculator.h"
+#include "core/calculator.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

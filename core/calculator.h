@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "message.h"
+#include "core/message.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "coefficientcheck.h"
+#include "core/coefficientcheck.h"
 
-#include "coefficients.h"
+#include "core/coefficients.h"
 
 namespace velmora {
 

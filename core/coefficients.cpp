@@ -1,6 +1,6 @@
-#include "coefficients.h"
+#include "core/coefficients.h"
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "contentframe.h"
+#include "core/contentframe.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "resolution.h"
+#include "core/resolution.h"
 
 namespace velmora {
 

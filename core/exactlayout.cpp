@@ -1,4 +1,4 @@
-#include "exactlayout.h"
+#include "core/exactlayout.h"
 
 #include <algorithm>
 #include <cmath>

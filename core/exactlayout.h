@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exactroots.h"
+#include "core/exactroots.h"
 
 namespace velmora {
 

@@ -1,9 +1,9 @@
-#include "exactroots.h"
+#include "core/exactroots.h"
 
 #include <cstdlib>
 #include <numeric>
 
-#include "spoken.h"
+#include "core/spoken.h"
 
 namespace velmora {
 

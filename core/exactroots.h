@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "exactnumber.h"
+#include "core/exactnumber.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "fieldfilter.h"
+#include "core/fieldfilter.h"
 
 namespace velmora {
 

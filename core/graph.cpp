@@ -1,16 +1,16 @@
-#include "graph.h"
+#include "core/graph.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 
-#include "coefficientcheck.h"
-#include "exactnumber.h"
-#include "exactroots.h"
-#include "numbertext.h"
-#include "reading.h"
-#include "spoken.h"
+#include "core/coefficientcheck.h"
+#include "core/exactnumber.h"
+#include "core/exactroots.h"
+#include "core/numbertext.h"
+#include "core/reading.h"
+#include "core/spoken.h"
 
 namespace velmora {
 

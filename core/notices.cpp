@@ -1,8 +1,8 @@
-#include "notices.h"
+#include "core/notices.h"
 
 #include <vector>
 
-#include "reading.h"
+#include "core/reading.h"
 
 namespace velmora {
 

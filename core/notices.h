@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fieldfilter.h"
+#include "core/fieldfilter.h"
 
 namespace velmora {
 

@@ -1,6 +1,6 @@
-#include "preview.h"
+#include "core/preview.h"
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

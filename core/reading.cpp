@@ -1,7 +1,7 @@
-#include "reading.h"
+#include "core/reading.h"
 
-#include "refresh.h"
-#include "spoken.h"
+#include "core/refresh.h"
+#include "core/spoken.h"
 
 #include <initializer_list>
 #include <vector>

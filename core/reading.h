@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "resolution.h"
-#include "vertex.h"
+#include "core/resolution.h"
+#include "core/vertex.h"
 
 namespace velmora {
 

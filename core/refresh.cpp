@@ -1,4 +1,4 @@
-#include "refresh.h"
+#include "core/refresh.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "preview.h"
+#include "core/preview.h"
 
 namespace velmora {
 

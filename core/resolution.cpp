@@ -1,12 +1,12 @@
-#include "resolution.h"
+#include "core/resolution.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "coefficientcheck.h"
-#include "coefficients.h"
-#include "contentframe.h"
-#include "numbertext.h"
+#include "core/coefficientcheck.h"
+#include "core/coefficients.h"
+#include "core/contentframe.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

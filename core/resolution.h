@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "message.h"
+#include "core/message.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "spoken.h"
+#include "core/spoken.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "vertex.h"
+#include "core/vertex.h"
 
-#include "coefficientcheck.h"
-#include "coefficients.h"
-#include "numbertext.h"
+#include "core/coefficientcheck.h"
+#include "core/coefficients.h"
+#include "core/numbertext.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "message.h"
+#include "core/message.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "windowplace.h"
+#include "core/windowplace.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "calcdisplay.h"
+#include "windows/calcdisplay.h"
 
 #include <QFontMetricsF>
 #include <QPaintEvent>

@@ -4,7 +4,7 @@
 // frame shows are drawn.
 #pragma once
 
-#include "elements.h"
+#include "elements/elements.h"
 
 class CalculatorDisplay : public Label {
 public:

@@ -1,4 +1,4 @@
-#include "exactview.h"
+#include "windows/exactview.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -11,7 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "fonts.h"
+#include "elements/fonts.h"
 
 using namespace velmora;
 

@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <vector>
 
-#include "exactlayout.h"
-#include "exactroots.h"
-#include "sheet.h"
+#include "core/exactlayout.h"
+#include "core/exactroots.h"
+#include "windows/sheet.h"
 
 class ExactView : public Sheet {
     Q_OBJECT

@@ -1,13 +1,13 @@
-#include "graphaccess.h"
+#include "windows/graphaccess.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
 
-#include "accessibility.h"
-#include "coretext.h"
-#include "graphview.h"
+#include "platform/accessibility.h"
+#include "elements/coretext.h"
+#include "windows/graphview.h"
 
 namespace {
 

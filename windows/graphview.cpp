@@ -1,4 +1,4 @@
-#include "graphview.h"
+#include "windows/graphview.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-#include "graphaccess.h"
+#include "windows/graphaccess.h"
 
 using namespace velmora;
 

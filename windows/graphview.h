@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "graph.h"
-#include "sheet.h"
+#include "core/graph.h"
+#include "windows/sheet.h"
 
 class GraphView : public Sheet {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "helpreading.h"
+#include "windows/helpreading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

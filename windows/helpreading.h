@@ -5,8 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "accessibility.h"
-#include "elements.h"
+#include "platform/accessibility.h"
+#include "elements/elements.h"
 
 // The window's texts and pictures of text in reading order, in words, as one label a reader reads
 // with the window. It draws nothing and lets the pointer through.

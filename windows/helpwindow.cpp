@@ -1,16 +1,16 @@
-#include "helpwindow.h"
+#include "windows/helpwindow.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <utility>
 
-#include "contrast.h"
-#include "desktop.h"
-#include "elements.h"
-#include "helpreading.h"
-#include "pictures.h"
-#include "spoken.h"
+#include "core/contrast.h"
+#include "platform/desktop.h"
+#include "elements/elements.h"
+#include "windows/helpreading.h"
+#include "elements/pictures.h"
+#include "core/spoken.h"
 
 namespace {
 

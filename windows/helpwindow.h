@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "secondary.h"
+#include "windows/secondary.h"
 
 class Desktop;
 class HelpReading;

@@ -1,4 +1,4 @@
-#include "secondary.h"
+#include "windows/secondary.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -8,11 +8,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "contrast.h"
-#include "elements.h"
+#include "core/contrast.h"
+#include "elements/elements.h"
 #include "elements/controlfilter.h"
-#include "frameextents.h"
-#include "windowplace.h"
+#include "platform/frameextents.h"
+#include "core/windowplace.h"
 
 // A secondary window, as a reader meets it.
 class WindowInterface : public QAccessibleWidget {
@@ -46,8 +46,6 @@ private:
 };
 
 QAccessibleInterface* SecondaryWindow::makeInterface() { return new WindowInterface(this); }
-
-QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }
 
 SecondaryWindow::SecondaryWindow(const QString& objectName, const QString& caption, QSize client, const QFont& font,
                                  const QColor& background, Background rule)

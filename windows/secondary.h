@@ -8,13 +8,11 @@
 #include <functional>
 #include <optional>
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
+#include "elements/palettes.h"
 
 class KeyPreview;
 class QAbstractButton;
-
-// The system's face grey, the ground of most secondary windows.
-QColor faceGrey();
 
 class SecondaryWindow : public QDialog, public accessibility::Element {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "sheet.h"
+#include "windows/sheet.h"
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 class QMenu;
 class QPainter;

@@ -1,9 +1,9 @@
-#include "unitExemplo.h"
+#include "windows/unitExemplo.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "fonts.h"
+#include "elements/fonts.h"
 
 Texemplo::Texemplo()
     : HelpWindow(QStringLiteral("exemplo"), QStringLiteral("Exemplo de Resolução"), QSize(404, 617), fonts::sans(11),

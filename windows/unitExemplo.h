@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpwindow.h"
+#include "windows/helpwindow.h"
 
 // "Exemplo de Resolução": a worked example; Enter closes it wherever the focus is.
 class Texemplo : public HelpWindow {

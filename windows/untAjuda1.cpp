@@ -1,8 +1,8 @@
-#include "untAjuda1.h"
+#include "windows/untAjuda1.h"
 
 #include <QApplication>
 
-#include "fonts.h"
+#include "elements/fonts.h"
 
 TajudaVisualizacao::TajudaVisualizacao()
     : HelpWindow(QStringLiteral("ajudaVisualizacao"), QStringLiteral("Modo de Visualização - Ajuda"), QSize(602, 255),

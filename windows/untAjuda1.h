@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpwindow.h"
+#include "windows/helpwindow.h"
 
 // "Modo de Visualização - Ajuda": the two display modes.
 class TajudaVisualizacao : public HelpWindow {

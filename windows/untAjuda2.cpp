@@ -1,4 +1,4 @@
-#include "untAjuda2.h"
+#include "windows/untAjuda2.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <span>
 
-#include "desktop.h"
-#include "elements.h"
-#include "fonts.h"
-#include "pictures.h"
+#include "platform/desktop.h"
+#include "elements/elements.h"
+#include "elements/fonts.h"
+#include "elements/pictures.h"
 
 Tintro::Tintro(Desktop& desktop)
     : HelpWindow(QStringLiteral("intro"), QStringLiteral("Introdução"), QSize(817, 345), fonts::comic(11),

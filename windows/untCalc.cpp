@@ -1,18 +1,18 @@
-#include "untCalc.h"
+#include "windows/untCalc.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "announcement.h"
-#include "calcdisplay.h"
-#include "desktop.h"
-#include "elements.h"
-#include "fonts.h"
-#include "menubarkey.h"
-#include "numberlocale.h"
-#include "reading.h"
+#include "elements/announcement.h"
+#include "windows/calcdisplay.h"
+#include "platform/desktop.h"
+#include "elements/elements.h"
+#include "elements/fonts.h"
+#include "elements/menubarkey.h"
+#include "elements/numberlocale.h"
+#include "core/reading.h"
 
 namespace {
 

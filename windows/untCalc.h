@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <array>
 
-#include "calculator.h"
-#include "secondary.h"
+#include "core/calculator.h"
+#include "windows/secondary.h"
 
 class Announcement;
 class CalculatorDisplay;

@@ -1,6 +1,6 @@
-#include "untComo.h"
+#include "windows/untComo.h"
 
-#include "fonts.h"
+#include "elements/fonts.h"
 
 Tcomo::Tcomo()
     : HelpWindow(QStringLiteral("como"), QStringLiteral("Como chegar na fórmula de resolução da equação de 2º ?"),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpwindow.h"
+#include "windows/helpwindow.h"
 
 // "Como chegar na fórmula de resolução da equação de 2º ?": the derivation.
 class Tcomo : public HelpWindow {

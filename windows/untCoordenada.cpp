@@ -1,4 +1,4 @@
-#include "untCoordenada.h"
+#include "windows/untCoordenada.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -6,14 +6,14 @@
 #include <QTimer>
 #include <variant>
 
-#include "announcement.h"
-#include "desktop.h"
-#include "elements.h"
-#include "fonts.h"
-#include "numberlocale.h"
-#include "pictures.h"
-#include "reading.h"
-#include "vertex.h"
+#include "elements/announcement.h"
+#include "platform/desktop.h"
+#include "elements/elements.h"
+#include "elements/fonts.h"
+#include "elements/numberlocale.h"
+#include "elements/pictures.h"
+#include "core/reading.h"
+#include "core/vertex.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "secondary.h"
-#include "vertex.h"
+#include "windows/secondary.h"
+#include "core/vertex.h"
 
 class Announcement;
 class Desktop;

@@ -1,9 +1,9 @@
-#include "untDes.h"
+#include "windows/untDes.h"
 
 #include <QApplication>
 
-#include "fonts.h"
-#include "settings.h"
+#include "elements/fonts.h"
+#include "core/settings.h"
 
 Tdes::Tdes(Desktop& desktop)
     : HelpWindow(QStringLiteral("des"), QStringLiteral("Sobre o Desenvolvedor"), QSize(351, 155), fonts::comic(11),

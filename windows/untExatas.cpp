@@ -1,15 +1,15 @@
-#include "untExatas.h"
+#include "windows/untExatas.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
-#include "desktop.h"
-#include "exactroots.h"
-#include "exactview.h"
-#include "fonts.h"
-#include "numberlocale.h"
-#include "pictures.h"
+#include "platform/desktop.h"
+#include "core/exactroots.h"
+#include "windows/exactview.h"
+#include "elements/fonts.h"
+#include "elements/numberlocale.h"
+#include "elements/pictures.h"
 
 namespace {
 

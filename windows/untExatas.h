@@ -6,7 +6,7 @@
 #include <QLocale>
 #include <cstdint>
 
-#include "secondary.h"
+#include "windows/secondary.h"
 
 class Desktop;
 class ExactView;

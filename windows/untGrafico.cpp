@@ -1,17 +1,17 @@
-#include "untGrafico.h"
+#include "windows/untGrafico.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 
-#include "announcement.h"
-#include "desktop.h"
-#include "notices.h"
-#include "fonts.h"
-#include "graph.h"
-#include "graphview.h"
-#include "numberlocale.h"
-#include "pictures.h"
+#include "elements/announcement.h"
+#include "platform/desktop.h"
+#include "core/notices.h"
+#include "elements/fonts.h"
+#include "core/graph.h"
+#include "windows/graphview.h"
+#include "elements/numberlocale.h"
+#include "elements/pictures.h"
 
 Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
     : SecondaryWindow(QStringLiteral("grafico"), QStringLiteral("Gráfico da Parábola"), QSize(688, 446),

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <cstdint>
 
-#include "secondary.h"
+#include "windows/secondary.h"
 
 class Announcement;
 class Desktop;

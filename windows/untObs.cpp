@@ -1,8 +1,8 @@
-#include "untObs.h"
+#include "windows/untObs.h"
 
 #include <QApplication>
 
-#include "fonts.h"
+#include "elements/fonts.h"
 
 Tobs::Tobs()
     : HelpWindow(QStringLiteral("obs"), QStringLiteral("Regras & Observações"), QSize(533, 178), fonts::sans(11),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpwindow.h"
+#include "windows/helpwindow.h"
 
 // "Regras & Observações".
 class Tobs : public HelpWindow {

@@ -1,8 +1,8 @@
-#include "untOqe.h"
+#include "windows/untOqe.h"
 
 #include <QApplication>
 
-#include "fonts.h"
+#include "elements/fonts.h"
 
 TOqe::TOqe()
     : HelpWindow(QStringLiteral("Oqe"), QStringLiteral("O que é Bhaskara ?"), QSize(960, 309), fonts::sans(11),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "helpwindow.h"
+#include "windows/helpwindow.h"
 
 // "O que é Bhaskara ?": one picture; closed with the title bar.
 class TOqe : public HelpWindow {

@@ -1,9 +1,9 @@
-#include "untSobre.h"
+#include "windows/untSobre.h"
 
 #include <QApplication>
 
-#include "fonts.h"
-#include "settings.h"
+#include "elements/fonts.h"
+#include "core/settings.h"
 
 Tsobre::Tsobre(Desktop& desktop)
     : HelpWindow(QStringLiteral("sobre"), QStringLiteral("Sobre a Calculadora"), QSize(307, 131), fonts::comic(11),

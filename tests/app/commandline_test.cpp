@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commandline.h"
+#include "app/commandline.h"
 
 using velmora::CommandLine;
 using velmora::readCommandLine;

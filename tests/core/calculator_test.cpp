@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "calculator.h"
+#include "core/calculator.h"
 
 using namespace velmora;
 

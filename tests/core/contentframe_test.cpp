@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "contentframe.h"
+#include "core/contentframe.h"
 
 using namespace velmora;
 

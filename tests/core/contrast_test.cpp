@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "contrast.h"
+#include "core/contrast.h"
 
 using namespace velmora;
 

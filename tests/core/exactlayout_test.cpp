@@ -3,8 +3,8 @@
 #include <random>
 #include <string>
 
-#include "coefficients.h"
-#include "exactlayout.h"
+#include "core/coefficients.h"
+#include "core/exactlayout.h"
 
 using namespace velmora;
 

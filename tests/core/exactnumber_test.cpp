@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "exactnumber.h"
+#include "core/exactnumber.h"
 
 using namespace velmora;
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "coefficients.h"
-#include "exactroots.h"
+#include "core/coefficients.h"
+#include "core/exactroots.h"
 
 using namespace velmora;
 

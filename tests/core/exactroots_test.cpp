@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exactroots.h"
+#include "core/exactroots.h"
 
 using namespace velmora;
 

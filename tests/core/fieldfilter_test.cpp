@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fieldfilter.h"
+#include "core/fieldfilter.h"
 
 using namespace velmora;
 

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "coefficients.h"
-#include "graph.h"
-#include "numbertext.h"
-#include "resolution.h"
+#include "core/coefficients.h"
+#include "core/graph.h"
+#include "core/numbertext.h"
+#include "core/resolution.h"
 
 using namespace velmora;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "fieldfilter.h"
-#include "notices.h"
+#include "core/fieldfilter.h"
+#include "core/notices.h"
 
 using namespace velmora;
 

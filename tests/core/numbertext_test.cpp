@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
 using namespace velmora;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "preview.h"
-#include "refresh.h"
+#include "core/preview.h"
+#include "core/refresh.h"
 
 using namespace velmora;
 

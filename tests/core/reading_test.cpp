@@ -4,9 +4,9 @@
 #include <cctype>
 #include <string>
 
-#include "reading.h"
-#include "resolution.h"
-#include "spoken.h"
+#include "core/reading.h"
+#include "core/resolution.h"
+#include "core/spoken.h"
 
 using namespace velmora;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "refresh.h"
+#include "core/refresh.h"
 
 using namespace velmora;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "resolution.h"
+#include "core/resolution.h"
 
 using namespace velmora;
 

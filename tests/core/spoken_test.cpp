@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 
-#include "spoken.h"
+#include "core/spoken.h"
 
 using namespace velmora;
 

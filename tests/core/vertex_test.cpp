@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "vertex.h"
+#include "core/vertex.h"
 
 using namespace velmora;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "windowplace.h"
+#include "core/windowplace.h"
 
 using namespace velmora;
 

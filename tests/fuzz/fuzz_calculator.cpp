@@ -7,7 +7,7 @@
 // square root, 'S' the window shown again. Other bytes are no key.
 #include <cmath>
 
-#include "calculator.h"
+#include "core/calculator.h"
 #include "reference.h"
 
 namespace {

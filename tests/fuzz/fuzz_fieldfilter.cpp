@@ -7,7 +7,7 @@
 // all, 'B' Backspace; any other byte is typed as the character of that code point.
 #include <algorithm>
 
-#include "fieldfilter.h"
+#include "core/fieldfilter.h"
 #include "reference.h"
 
 namespace {

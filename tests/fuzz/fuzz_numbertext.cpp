@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "numbertext.h"
+#include "core/numbertext.h"
 #include "reference.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // equation gives the fields' own coefficients: the letters for empty fields, -1 for a lone "-".
 //
 // Input: three lines, the texts of a, b and c.
-#include "preview.h"
+#include "core/preview.h"
 #include "reference.h"
 
 namespace {

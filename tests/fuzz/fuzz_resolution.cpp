@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "reference.h"
-#include "resolution.h"
+#include "core/resolution.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // Input: three lines, the texts of a, b and c. Lines that read as 32-bit whole numbers also go to
 // the window straight, whether or not the command would let them through.
 #include "reference.h"
-#include "vertex.h"
+#include "core/vertex.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "fonts.h"
-#include "contentframe.h"
+#include "elements/fonts.h"
+#include "core/contentframe.h"
 #include "layoutcheck.h"
-#include "resolution.h"
-#include "windowplace.h"
+#include "core/resolution.h"
+#include "core/windowplace.h"
 
 using namespace velmora;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support.h"
-#include "untCalc.h"
+#include "windows/untCalc.h"
 
 namespace {
 

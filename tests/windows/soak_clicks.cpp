@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "desktop.h"
-#include "unitMain.h"
-#include "windowset.h"
+#include "platform/desktop.h"
+#include "main/unitMain.h"
+#include "app/windowset.h"
 
 namespace {
 

@@ -21,11 +21,11 @@
 #include <memory>
 #include <optional>
 
-#include "desktop.h"
-#include "refreshscheduler.h"
-#include "secondary.h"
-#include "unitMain.h"
-#include "windowset.h"
+#include "platform/desktop.h"
+#include "platform/refreshscheduler.h"
+#include "windows/secondary.h"
+#include "main/unitMain.h"
+#include "app/windowset.h"
 
 struct ShownMessage {
     velmora::MessageKind kind;

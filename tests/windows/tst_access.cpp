@@ -10,14 +10,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "accessibility.h"
-#include "announcement.h"
-#include "desktop.h"
-#include "elements.h"
-#include "helpwindow.h"
-#include "fieldreading.h"
-#include "reading.h"
-#include "statusbar.h"
+#include "platform/accessibility.h"
+#include "elements/announcement.h"
+#include "platform/desktop.h"
+#include "elements/elements.h"
+#include "windows/helpwindow.h"
+#include "main/fieldreading.h"
+#include "core/reading.h"
+#include "elements/statusbar.h"
 #include "support.h"
 
 namespace {

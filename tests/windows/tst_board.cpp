@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "contentframe.h"
-#include "resolution.h"
-#include "statusbar.h"
+#include "core/contentframe.h"
+#include "core/resolution.h"
+#include "elements/statusbar.h"
 #include "support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "support.h"
-#include "untCalc.h"
+#include "windows/untCalc.h"
 
 class CalculatorDisplayTest : public QObject {
     Q_OBJECT

@@ -9,7 +9,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
-#include "colourdialog.h"
+#include "platform/colourdialog.h"
 #include "support.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "contrast.h"
-#include "elements.h"
-#include "resolution.h"
-#include "statusbar.h"
+#include "core/contrast.h"
+#include "elements/elements.h"
+#include "core/resolution.h"
+#include "elements/statusbar.h"
 #include "support.h"
 
 namespace {

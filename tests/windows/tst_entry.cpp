@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "elements.h"
-#include "statusbar.h"
+#include "elements/elements.h"
+#include "elements/statusbar.h"
 #include "support.h"
 
 class EntryTest : public QObject {

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "exactview.h"
+#include "windows/exactview.h"
 #include "support.h"
-#include "untExatas.h"
+#include "windows/untExatas.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QSet>
 
-#include "announcement.h"
-#include "elements.h"
-#include "graphview.h"
+#include "elements/announcement.h"
+#include "elements/elements.h"
+#include "windows/graphview.h"
 #include "support.h"
-#include "untGrafico.h"
+#include "windows/untGrafico.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QTextBoundaryFinder>
 
-#include "graphemes.h"
+#include "elements/graphemes.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "elements.h"
-#include "pictures.h"
+#include "elements/elements.h"
+#include "elements/pictures.h"
 #include "support.h"
-#include "unitExemplo.h"
-#include "untAjuda2.h"
-#include "untDes.h"
-#include "untGrafico.h"
-#include "untSobre.h"
+#include "windows/unitExemplo.h"
+#include "windows/untAjuda2.h"
+#include "windows/untDes.h"
+#include "windows/untGrafico.h"
+#include "windows/untSobre.h"
 
 class HelpTest : public QObject {
     Q_OBJECT

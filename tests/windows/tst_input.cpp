@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "elements.h"
+#include "elements/elements.h"
 #include "support.h"
-#include "untCoordenada.h"
-#include "unitExemplo.h"
+#include "windows/untCoordenada.h"
+#include "windows/unitExemplo.h"
 
 namespace {
 

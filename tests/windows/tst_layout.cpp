@@ -13,9 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "elements.h"
+#include "elements/elements.h"
 #include "layoutcheck.h"
-#include "resolution.h"
+#include "core/resolution.h"
 #include "support.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTime>
 
-#include "elements.h"
-#include "refreshscheduler.h"
-#include "statusbar.h"
+#include "elements/elements.h"
+#include "platform/refreshscheduler.h"
+#include "elements/statusbar.h"
 #include "support.h"
-#include "untGrafico.h"
+#include "windows/untGrafico.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "elements.h"
+#include "elements/elements.h"
 #include "support.h"
 
 namespace {

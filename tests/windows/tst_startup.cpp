@@ -10,20 +10,20 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "elements.h"
-#include "statusbar.h"
+#include "elements/elements.h"
+#include "elements/statusbar.h"
 #include "support.h"
-#include "unitExemplo.h"
-#include "untAjuda1.h"
-#include "untAjuda2.h"
-#include "untCalc.h"
-#include "untComo.h"
-#include "untCoordenada.h"
-#include "untDes.h"
-#include "untGrafico.h"
-#include "untObs.h"
-#include "untOqe.h"
-#include "untSobre.h"
+#include "windows/unitExemplo.h"
+#include "windows/untAjuda1.h"
+#include "windows/untAjuda2.h"
+#include "windows/untCalc.h"
+#include "windows/untComo.h"
+#include "windows/untCoordenada.h"
+#include "windows/untDes.h"
+#include "windows/untGrafico.h"
+#include "windows/untObs.h"
+#include "windows/untOqe.h"
+#include "windows/untSobre.h"
 
 class StartupTest : public QObject {
     Q_OBJECT

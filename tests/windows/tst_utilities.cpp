@@ -5,11 +5,11 @@
 
 #include <QAccessible>
 
-#include "announcement.h"
-#include "elements.h"
+#include "elements/announcement.h"
+#include "elements/elements.h"
 #include "support.h"
-#include "untCalc.h"
-#include "untCoordenada.h"
+#include "windows/untCalc.h"
+#include "windows/untCoordenada.h"
 
 namespace {
 

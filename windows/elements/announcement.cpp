@@ -1,4 +1,4 @@
-#include "announcement.h"
+#include "elements/announcement.h"
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent)
 {

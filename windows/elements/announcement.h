@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 class Announcement : public QWidget, public accessibility::Element {
     Q_OBJECT

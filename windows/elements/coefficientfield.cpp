@@ -1,12 +1,12 @@
-#include "coefficientfield.h"
+#include "elements/coefficientfield.h"
 
 #include <QAccessibleWidget>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-#include "coretext.h"
-#include "graphemes.h"
-#include "reading.h"
+#include "elements/coretext.h"
+#include "elements/graphemes.h"
+#include "core/reading.h"
 
 using velmora::kFieldMaxLength;
 

@@ -7,8 +7,8 @@
 
 #include <QLineEdit>
 
-#include "accessibility.h"
-#include "fieldfilter.h"
+#include "platform/accessibility.h"
+#include "core/fieldfilter.h"
 
 class CoefficientField : public QLineEdit, public accessibility::Element {
     Q_OBJECT

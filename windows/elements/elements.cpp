@@ -1,4 +1,4 @@
-#include "elements.h"
+#include "elements/elements.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,8 +10,8 @@
 #include <QStylePainter>
 #include <unordered_map>
 
-#include "contrast.h"
-#include "palettes.h"
+#include "core/contrast.h"
+#include "elements/palettes.h"
 
 bool PointerSink::press(QMouseEvent* event)
 {

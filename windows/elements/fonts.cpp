@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "elements/fonts.h"
 
 #include <QFontDatabase>
 #include <QResource>

@@ -1,4 +1,4 @@
-#include "graphemes.h"
+#include "elements/graphemes.h"
 
 #include <QTextBoundaryFinder>
 

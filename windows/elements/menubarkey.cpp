@@ -1,4 +1,4 @@
-#include "menubarkey.h"
+#include "elements/menubarkey.h"
 
 #include <QMenuBar>
 #include <QShortcut>

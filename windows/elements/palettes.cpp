@@ -1,9 +1,9 @@
-#include "palettes.h"
+#include "elements/palettes.h"
 
 #include <QApplication>
 #include <QWidget>
 
-#include "contrast.h"
+#include "core/contrast.h"
 
 void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 {
@@ -27,3 +27,5 @@ void setCaptionColour(QWidget* control, const QColor& colour)
     const QRgb own = platform.color(QPalette::Active, QPalette::ButtonText).rgb();
     setTextColour(control, QPalette::ButtonText, QColor::fromRgb(velmora::captionOnFace(colour.rgb(), face, own)));
 }
+
+QColor faceGrey() { return QApplication::palette().color(QPalette::Button); }

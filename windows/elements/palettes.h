@@ -13,3 +13,6 @@ QColor textColour(const QWidget* widget, QPalette::ColorRole role);
 // A control's caption colour: the colour asked for where it stands out on the control's face in
 // the platform's palette, else the palette's own caption colour, so a dark scheme keeps it legible.
 void setCaptionColour(QWidget* control, const QColor& colour);
+
+// The system's face grey, the ground of most secondary windows and of the main window's panels.
+QColor faceGrey();

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "elements/pictures.h"
 
 #include <QBitmap>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "popupkey.h"
+#include "elements/popupkey.h"
 
 #include <QAction>
 #include <QGuiApplication>

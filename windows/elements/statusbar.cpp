@@ -1,11 +1,11 @@
-#include "statusbar.h"
+#include "elements/statusbar.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 
-#include "coretext.h"
+#include "elements/coretext.h"
 
 StatusBar::StatusBar(QWidget* parent, QList<int> panelEdges, QStringList texts)
     : QWidget(parent), edges_(std::move(panelEdges)), texts_(std::move(texts))

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 class StatusBar : public QWidget, public accessibility::Element {
     Q_OBJECT

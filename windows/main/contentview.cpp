@@ -1,4 +1,4 @@
-#include "contentview.h"
+#include "main/contentview.h"
 
 bool ContentView::focusNextPrevChild(bool next)
 {

@@ -1,4 +1,4 @@
-#include "fieldreading.h"
+#include "main/fieldreading.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "announcement.h"
-#include "contrast.h"
-#include "popupkey.h"
+#include "elements/announcement.h"
+#include "core/contrast.h"
+#include "elements/popupkey.h"
 
 FieldReading::FieldReading(QWidget* surface) : QWidget(surface)
 {

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 class QMenu;
 

@@ -1,4 +1,4 @@
-#include "mainground.h"
+#include "main/mainground.h"
 
 #include <QLabel>
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "accessibility.h"
-#include "elements.h"
+#include "platform/accessibility.h"
+#include "elements/elements.h"
 
 class MainGround : public Ground, public accessibility::Element {
 public:

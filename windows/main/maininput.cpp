@@ -1,4 +1,4 @@
-#include "maininput.h"
+#include "main/maininput.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,11 +10,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "coefficientfield.h"
-#include "elements.h"
-#include "fonts.h"
-#include "mainsurface.h"
-#include "palettes.h"
+#include "elements/coefficientfield.h"
+#include "elements/elements.h"
+#include "elements/fonts.h"
+#include "main/mainsurface.h"
+#include "elements/palettes.h"
 
 MainInput::MainInput(QWidget* window) : window_(window)
 {

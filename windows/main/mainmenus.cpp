@@ -1,5 +1,5 @@
 // The main menu and the popup menus; their entries raise the window's named handlers.
-#include "mainmenus.h"
+#include "main/mainmenus.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -7,14 +7,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "coefficientfield.h"
-#include "elements.h"
-#include "fieldreading.h"
-#include "mainsurface.h"
-#include "menubarkey.h"
-#include "popupkey.h"
-#include "resolutionview.h"
-#include "unitMain.h"
+#include "elements/coefficientfield.h"
+#include "elements/elements.h"
+#include "main/fieldreading.h"
+#include "main/mainsurface.h"
+#include "elements/menubarkey.h"
+#include "elements/popupkey.h"
+#include "main/resolutionview.h"
+#include "main/unitMain.h"
 
 namespace {
 

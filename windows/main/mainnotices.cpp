@@ -1,12 +1,12 @@
 // What the main window has a screen reader say where a key shows nothing on screen: a character a
 // field refuses, and Enter in the last field while Calcular cannot run. The words come from core.
-#include "coefficientfield.h"
-#include "coretext.h"
-#include "fieldreading.h"
-#include "maininput.h"
-#include "notices.h"
-#include "resolutionview.h"
-#include "unitMain.h"
+#include "elements/coefficientfield.h"
+#include "elements/coretext.h"
+#include "main/fieldreading.h"
+#include "main/maininput.h"
+#include "core/notices.h"
+#include "main/resolutionview.h"
+#include "main/unitMain.h"
 
 void Tmain::say(const std::string& text)
 {

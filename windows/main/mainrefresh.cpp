@@ -7,13 +7,13 @@
 #include <QTime>
 #include <QTimer>
 
-#include "coefficientfield.h"
-#include "coretext.h"
-#include "elements.h"
-#include "reading.h"
-#include "refreshscheduler.h"
-#include "statusbar.h"
-#include "unitMain.h"
+#include "elements/coefficientfield.h"
+#include "elements/coretext.h"
+#include "elements/elements.h"
+#include "core/reading.h"
+#include "platform/refreshscheduler.h"
+#include "elements/statusbar.h"
+#include "main/unitMain.h"
 
 using namespace velmora;
 

@@ -1,4 +1,4 @@
-#include "mainsurface.h"
+#include "main/mainsurface.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -6,13 +6,13 @@
 #include <type_traits>
 #include <variant>
 
-#include "coefficientfield.h"
-#include "coretext.h"
-#include "elements.h"
-#include "fonts.h"
-#include "pictures.h"
-#include "secondary.h"
-#include "settings.h"
+#include "elements/coefficientfield.h"
+#include "elements/coretext.h"
+#include "elements/elements.h"
+#include "elements/fonts.h"
+#include "elements/pictures.h"
+#include "elements/palettes.h"
+#include "core/settings.h"
 
 namespace mainsurface {
 

@@ -1,15 +1,15 @@
-#include "resolutionview.h"
+#include "main/resolutionview.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
 
-#include "contrast.h"
-#include "coretext.h"
-#include "elements.h"
-#include "fieldreading.h"
-#include "fonts.h"
-#include "pictures.h"
-#include "reading.h"
+#include "core/contrast.h"
+#include "elements/coretext.h"
+#include "elements/elements.h"
+#include "main/fieldreading.h"
+#include "elements/fonts.h"
+#include "elements/pictures.h"
+#include "core/reading.h"
 
 using namespace velmora;
 

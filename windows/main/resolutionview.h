@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "resolution.h"
+#include "core/resolution.h"
 
 class FieldReading;
 class Label;

@@ -1,4 +1,4 @@
-#include "accessibility.h"
+#include "platform/accessibility.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 
-#include "messagereading.h"
+#include "platform/messagereading.h"
 
 namespace {
 

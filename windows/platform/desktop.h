@@ -8,7 +8,7 @@
 #include <QString>
 #include <optional>
 
-#include "message.h"
+#include "core/message.h"
 
 class QWidget;
 

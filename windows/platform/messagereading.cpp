@@ -1,10 +1,10 @@
-#include "messagereading.h"
+#include "platform/messagereading.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QMessageBox>
 
-#include "spoken.h"
+#include "core/spoken.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "refreshscheduler.h"
+#include "platform/refreshscheduler.h"
 
 #include <QApplication>
 #include <QLineEdit>

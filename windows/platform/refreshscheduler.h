@@ -7,7 +7,7 @@
 #include <QObject>
 #include <functional>
 
-#include "refresh.h"
+#include "core/refresh.h"
 
 class QLineEdit;
 class QTimer;

@@ -1,4 +1,4 @@
-#include "colourdialog.h"
+#include "platform/colourdialog.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
