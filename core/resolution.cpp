@@ -218,6 +218,18 @@ const std::array<ElementInfo, kElementCount>& elementTable() { return kTable; }
 
 const ElementInfo& info(El e) { return kTable[static_cast<std::size_t>(e)]; }
 
+const char* pictureFile(ElementKind kind)
+{
+    switch (kind) {
+    case ElementKind::PictureDelta: return "delta.png";
+    case ElementKind::PicturePlusMinus: return "plusminus.png";
+    case ElementKind::PictureRoot: return "root.png";
+    case ElementKind::PictureStroke: return "valuestroke.png";
+    case ElementKind::PictureStrokeScaled: return "doublestroke.png";
+    default: return nullptr;
+    }
+}
+
 bool isLabel(ElementKind kind)
 {
     return kind == K::LargeLabel || kind == K::SmallLabel || kind == K::SolutionLabel;

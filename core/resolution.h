@@ -44,6 +44,8 @@ constexpr int kOneDigitWidth = 18;
 
 // The labels: they size themselves to their text.
 bool isLabel(ElementKind kind);
+// The picture file that draws an element of a picture kind; null for any other kind.
+const char* pictureFile(ElementKind kind);
 
 // The board's elements, column by column as a teacher writes them, left to right; each row reads
 // left to right, "/" stacks a fraction (numerator / bar / denominator).

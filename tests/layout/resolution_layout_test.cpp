@@ -29,16 +29,6 @@ using namespace velmora;
 
 namespace {
 
-// The resolution field's label faces: large 33 px, small 27 px, the solution set italic 33 px.
-QFont labelFont(ElementKind kind)
-{
-    switch (kind) {
-    case ElementKind::SmallLabel: return fonts::comic(27);
-    case ElementKind::SolutionLabel: return fonts::comic(33, false, true);
-    default: return fonts::comic(33);
-    }
-}
-
 // What a label text takes: its advance, which places the next element, and the first column its
 // strokes cover, counted from the label's left end.
 struct Text {
@@ -55,9 +45,9 @@ const Text& measured(ElementKind kind, std::string_view text)
     const auto found = texts.find(std::string(text));
     if (found != texts.end())
         return found->second;
-    static const QFontMetrics metrics[3] = {QFontMetrics(labelFont(ElementKind::LargeLabel)),
-                                            QFontMetrics(labelFont(ElementKind::SmallLabel)),
-                                            QFontMetrics(labelFont(ElementKind::SolutionLabel))};
+    static const QFontMetrics metrics[3] = {QFontMetrics(fonts::boardLabel(ElementKind::LargeLabel)),
+                                            QFontMetrics(fonts::boardLabel(ElementKind::SmallLabel)),
+                                            QFontMetrics(fonts::boardLabel(ElementKind::SolutionLabel))};
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const Text t{metrics[face].horizontalAdvance(s), metrics[face].boundingRect(s).left()};
     return texts.emplace(std::string(text), t).first->second;
@@ -78,11 +68,7 @@ Strokes strokes(El e)
     if (found != known.end())
         return found->second;
     const ElementInfo& el = info(e);
-    const char* file = el.kind == ElementKind::PictureDelta       ? "delta.png"
-                       : el.kind == ElementKind::PicturePlusMinus ? "plusminus.png"
-                       : el.kind == ElementKind::PictureRoot      ? "root.png"
-                       : el.kind == ElementKind::PictureStroke    ? "valuestroke.png"
-                                                                  : "doublestroke.png";
+    const char* file = pictureFile(el.kind);
     QImage image(QStringLiteral(":/pictures/") + QString::fromLatin1(file));
     const QRgb ground = image.pixel(0, image.height() - 1);
     if (el.kind == ElementKind::PictureStrokeScaled)
@@ -233,7 +219,7 @@ public:
 
 TEST(Layout, MeasuresWithTheBundledFace)
 {
-    EXPECT_EQ(QFontInfo(labelFont(ElementKind::LargeLabel)).family(), QStringLiteral("Comic Neue"));
+    EXPECT_EQ(QFontInfo(fonts::boardLabel(ElementKind::LargeLabel)).family(), QStringLiteral("Comic Neue"));
     EXPECT_GT(measureWhole(ElementKind::LargeLabel, "= 99960004 + 0"), measureWhole(ElementKind::SmallLabel, "= 99960004 + 0"));
 }
 

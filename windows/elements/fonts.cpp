@@ -64,4 +64,13 @@ QFont sans(int pixels, bool bold)
     return font;
 }
 
+QFont boardLabel(velmora::ElementKind kind)
+{
+    switch (kind) {
+    case velmora::ElementKind::SmallLabel: return comic(27);
+    case velmora::ElementKind::SolutionLabel: return comic(33, false, true);
+    default: return comic(33);
+    }
+}
+
 }  // namespace fonts

@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+#include "core/resolution.h"
+
 namespace fonts {
 
 inline constexpr const char* kComic = "Comic Sans MS";
@@ -15,5 +17,9 @@ void registerEmbedded();
 // Sizes are pixel heights of the characters (11 px is 8 pt at 96 dpi).
 QFont comic(int pixels, bool bold = false, bool italic = false);
 QFont sans(int pixels, bool bold = false);
+
+// The face of a label of the resolution field, which the board draws with and measures by: large
+// 33 px, small 27 px, the solution set italic 33 px.
+QFont boardLabel(velmora::ElementKind kind);
 
 }  // namespace fonts

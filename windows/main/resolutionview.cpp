@@ -15,15 +15,6 @@ using namespace velmora;
 
 namespace {
 
-QFont resolutionFont(ElementKind kind)
-{
-    switch (kind) {
-    case ElementKind::SmallLabel: return fonts::comic(27);
-    case ElementKind::SolutionLabel: return fonts::comic(33, false, true);
-    default: return fonts::comic(33);
-    }
-}
-
 constexpr pictures::Look kTransparent = pictures::Look::Transparent;
 
 }  // namespace
@@ -32,25 +23,26 @@ constexpr pictures::Look kTransparent = pictures::Look::Transparent;
 void ResolutionView::create(const ElementInfo& sp, QWidget* surface)
 {
     const std::size_t i = index(sp.id);
-    const auto makePicture = [&](const char* file, Picture::Fit fit = Picture::Fit::Unscaled) {
-        return widgets_[i] = pictures_[i] = new Picture(surface, pictures::later(file, kTransparent), fit);
+    const auto makePicture = [&](Picture::Fit fit = Picture::Fit::Unscaled) {
+        return widgets_[i] = pictures_[i] =
+                   new Picture(surface, pictures::later(QString::fromLatin1(velmora::pictureFile(sp.kind)), kTransparent), fit);
     };
     switch (sp.kind) {
     case ElementKind::LargeLabel:
     case ElementKind::SmallLabel:
     case ElementKind::SolutionLabel: {
         auto* label = new Label(surface, QString(), sp.h);
-        label->setFont(resolutionFont(sp.kind));
+        label->setFont(fonts::boardLabel(sp.kind));
         label->setFixedTextWidth(sp.id == El::re || sp.id == El::p);
         widgets_[i] = labels_[i] = label;
         break;
     }
-    case ElementKind::PictureDelta: makePicture("delta.png"); break;
-    case ElementKind::PicturePlusMinus: makePicture("plusminus.png"); break;
-    case ElementKind::PictureRoot: makePicture("root.png"); break;
+    case ElementKind::PictureDelta:
+    case ElementKind::PicturePlusMinus:
+    case ElementKind::PictureRoot:
     // `ct` alone: its strokes stand clear of the status bar beneath it.
-    case ElementKind::PictureStroke: makePicture("valuestroke.png"); break;
-    case ElementKind::PictureStrokeScaled: makePicture("doublestroke.png", Picture::Fit::Scaled); break;
+    case ElementKind::PictureStroke: makePicture(); break;
+    case ElementKind::PictureStrokeScaled: makePicture(Picture::Fit::Scaled); break;
     case ElementKind::Rule: widgets_[i] = rules_[i] = new Shape(surface); break;
     case ElementKind::StepButton: {
         auto* button = new QPushButton(surface);
@@ -86,9 +78,9 @@ ResolutionView::ResolutionView(QWidget* surface, char separator) : separator_(se
 
 int ResolutionView::measure(ElementKind kind, std::string_view text)
 {
-    static const QFontMetrics large(resolutionFont(ElementKind::LargeLabel));
-    static const QFontMetrics small(resolutionFont(ElementKind::SmallLabel));
-    static const QFontMetrics italic(resolutionFont(ElementKind::SolutionLabel));
+    static const QFontMetrics large(fonts::boardLabel(ElementKind::LargeLabel));
+    static const QFontMetrics small(fonts::boardLabel(ElementKind::SmallLabel));
+    static const QFontMetrics italic(fonts::boardLabel(ElementKind::SolutionLabel));
     const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     switch (kind) {
     case ElementKind::SmallLabel: return small.horizontalAdvance(s);
