@@ -548,16 +548,22 @@ private slots:
 
         QMenuBar* calcBar = nullptr;
         QWidget* opened = nullptr;
+        bool active = false;
         whenModalShown([&](QWidget* w) {
-            calcBar = w->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+            calcBar = element<QMenuBar>(w, "MainMenu1");
+            // The key reaches the window's shortcuts once the window is the active one, as it is
+            // for a user who sees it; a slow machine activates it a moment after it shows.
+            active = QTest::qWaitFor([w] { return w->isActiveWindow(); });
             QTest::keyClick(w->windowHandle(), Qt::Key_F10);
-            opened = QApplication::activePopupWidget();
+            if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }))
+                opened = QApplication::activePopupWidget();
             if (opened)
                 opened->close();
             w->close();
         });
         click(p, "Button10");
         QVERIFY(calcBar);
+        QVERIFY2(active, "the calculator did not become the active window");
         QVERIFY(opened);
         QCOMPARE(opened, calcBar->actions().first()->menu());
     }
