@@ -74,7 +74,7 @@ private slots:
         QString accessibleName, clock;
         bool calcularMenu = true;
         whenModalShown([&](QWidget* w) {
-            QTRY_VERIFY(p.find<QWidget>("e1"));
+            QTRY_VERIFY(p.has("e1"));
             builtUnderIntro = w->isVisible();
             accessibleName = QAccessible::queryAccessibleInterface(p.find<QWidget>("e1"))->text(QAccessible::Name);
             QTRY_VERIFY(p.find<StatusBar>("StatusBar1")->panelText(1) != QLatin1String("Bhaskara"));
