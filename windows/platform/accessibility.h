@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
 #include <functional>
 
 namespace accessibility {
@@ -54,6 +56,53 @@ public:
 protected:
     // The whole text.
     virtual QString content() const = 0;
+};
+
+// A widget whose parts a reader meets as interfaces of their own, each made on the first query and
+// kept while the widget's interface lives, so that a reader finds the same part again.
+class WidgetWithParts : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    ~WidgetWithParts() override;
+
+    int childCount() const override = 0;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+protected:
+    // A new interface for the part at `index`, which this one then keeps.
+    virtual QAccessibleInterface* makePart(int index) const = 0;
+
+private:
+    mutable QHash<int, QAccessible::Id> parts_;
+};
+
+// A part of a widget that a reader meets as a static text: nothing inside it, nothing to change, its
+// box where the part lies on the widget, hidden with the widget.
+class StaticPart : public QAccessibleInterface {
+public:
+    explicit StaticPart(QWidget* owner) : owner_(owner) {}
+
+    bool isValid() const override { return owner_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override;
+
+protected:
+    // The part's box in the widget's own coordinates; asked only while the part is valid.
+    virtual QRectF box() const = 0;
+
+private:
+    QPointer<QWidget> owner_;
 };
 
 // A surface a reader meets as a pane of the children it keeps: those neither windows nor hidden,
