@@ -48,27 +48,16 @@ private:
     int index_;
 };
 
-class GraphInterface : public accessibility::WidgetWithParts {
+class GraphInterface : public accessibility::WithPopup<accessibility::WidgetWithParts> {
 public:
-    explicit GraphInterface(GraphView* w) : WidgetWithParts(w, QAccessible::Graphic) {}
+    explicit GraphInterface(GraphView* w) : WithPopup(w, QAccessible::Graphic) {}
 
     GraphView* view() const { return static_cast<GraphView*>(widget()); }
-
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == QAccessibleActionInterface::showMenuAction())
-            view()->openPopup(QPoint(16, 16));
-        else if (!accessibility::setFocusByReader(widget(), action))
-            QAccessibleWidget::doAction(action);
-    }
 
     int childCount() const override { return static_cast<int>(view()->readings().size()); }
 
 protected:
+    void openPopup() override { view()->openPopup(QPoint(16, 16)); }
     QAccessibleInterface* makePart(int index) const override { return new GraphTextInterface(view(), index); }
 };
 

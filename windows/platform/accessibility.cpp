@@ -210,6 +210,22 @@ void install()
     QAccessible::installFactory(factory);
 }
 
+QAccessible::State ReadOnlyLines::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.multiLine = true;
+    s.selectableText = true;
+    return s;
+}
+
+void* ReadOnlyLines::interface_cast(QAccessible::InterfaceType t)
+{
+    if (t == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+}
+
 WidgetWithParts::~WidgetWithParts()
 {
     for (QAccessible::Id id : std::as_const(parts_))

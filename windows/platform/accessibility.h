@@ -58,6 +58,40 @@ protected:
     virtual QString content() const = 0;
 };
 
+// A widget's interface with a popup of its own: a reader's "show menu" opens it, and a reader's
+// "set focus" brings the widget's window forward too.
+template <class Base>
+class WithPopup : public Base {
+public:
+    using Base::Base;
+
+    QStringList actionNames() const override
+    {
+        return Base::actionNames() << QAccessibleActionInterface::showMenuAction();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == QAccessibleActionInterface::showMenuAction())
+            openPopup();
+        else if (!setFocusByReader(this->widget(), action))
+            Base::doAction(action);
+    }
+
+protected:
+    virtual void openPopup() = 0;
+};
+
+// A widget a reader meets as a text of several lines that it reads and cannot change, with a popup
+// of its own.
+class ReadOnlyLines : public WithPopup<QAccessibleWidget>, public ReadOnlyText {
+public:
+    explicit ReadOnlyLines(QWidget* w) : WithPopup(w, QAccessible::EditableText) {}
+    using ReadOnlyText::text;
+
+    QAccessible::State state() const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+};
+
 // A widget whose parts a reader meets as interfaces of their own, each made on the first query and
 // kept while the widget's interface lives, so that a reader finds the same part again.
 class WidgetWithParts : public QAccessibleWidget {
