@@ -58,6 +58,22 @@ protected:
     virtual QString content() const = 0;
 };
 
+// A widget a reader reads as a label, whose name `nameOf` makes of the widget's own texts.
+class NamedText : public QAccessibleWidget {
+public:
+    NamedText(QWidget* w, std::function<QString(const QWidget*)> nameOf)
+        : QAccessibleWidget(w, QAccessible::StaticText), nameOf_(std::move(nameOf))
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? nameOf_(widget()) : QAccessibleWidget::text(t);
+    }
+
+private:
+    std::function<QString(const QWidget*)> nameOf_;
+};
+
 // A widget's interface with a popup of its own: a reader's "show menu" opens it, and a reader's
 // "set focus" brings the widget's window forward too.
 template <class Base>
