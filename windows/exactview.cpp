@@ -121,11 +121,9 @@ void drawRadical(QPainter& p, const ExactItem& item)
 // ---------------------------------------------------------------------------------------------
 // What a screen reader meets: a read-only text of several lines, one a drawn line.
 
-class ExactInterface : public QAccessibleWidget, public accessibility::ReadOnlyText {
+class ExactInterface : public accessibility::ReadOnlyLines {
 public:
-    explicit ExactInterface(ExactView* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
-
-    using accessibility::ReadOnlyText::text;
+    explicit ExactInterface(ExactView* w) : ReadOnlyLines(w) {}
 
     ExactView* view() const { return static_cast<ExactView*>(widget()); }
 
@@ -139,39 +137,12 @@ public:
         }
     }
 
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
-        s.selectableText = true;
-        return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == QAccessibleActionInterface::showMenuAction())
-            view()->openPopup(QPoint(16, 16));
-        else
-            QAccessibleWidget::doAction(action);
-    }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
     int cursorPosition() const override { return view()->caret(); }
     void setCursorPosition(int position) override { view()->setCaret(position); }
     QRect characterRect(int) const override { return {}; }
 
 protected:
+    void openPopup() override { view()->openPopup(QPoint(16, 16)); }
     QString content() const override { return view()->reading(); }
 };
 

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QPointer>
 
 #include "platform/accessibility.h"
@@ -12,18 +11,11 @@
 namespace {
 
 // One text of the plot, read by its place in the plot's reading order.
-class GraphTextInterface : public QAccessibleInterface {
+class GraphTextInterface : public accessibility::StaticPart {
 public:
-    GraphTextInterface(GraphView* view, int index) : view_(view), index_(index) {}
+    GraphTextInterface(GraphView* view, int index) : StaticPart(view), view_(view), index_(index) {}
 
     bool isValid() const override { return reading() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         const velmora::GraphTextReading* r = reading();
@@ -36,23 +28,12 @@ public:
         default: return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
+
+protected:
+    QRectF box() const override
     {
         const velmora::GraphTextReading* r = reading();
-        if (!r)
-            return {};
-        // The whole pixels the text's box covers.
-        const QRectF box(r->box.x, r->box.y, r->box.w, r->box.h);
-        return box.translated(view_->mapToGlobal(QPointF(0, 0))).toAlignedRect();
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !view_ || !view_->isVisible();
-        return s;
+        return QRectF(r->box.x, r->box.y, r->box.w, r->box.h);
     }
 
 private:
@@ -67,55 +48,17 @@ private:
     int index_;
 };
 
-class GraphInterface : public QAccessibleWidget {
+class GraphInterface : public accessibility::WithPopup<accessibility::WidgetWithParts> {
 public:
-    explicit GraphInterface(GraphView* w) : QAccessibleWidget(w, QAccessible::Graphic) {}
-    ~GraphInterface() override
-    {
-        for (QAccessible::Id id : std::as_const(children_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit GraphInterface(GraphView* w) : WithPopup(w, QAccessible::Graphic) {}
 
     GraphView* view() const { return static_cast<GraphView*>(widget()); }
 
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == QAccessibleActionInterface::showMenuAction())
-            view()->openPopup(QPoint(16, 16));
-        else if (!accessibility::setFocusByReader(widget(), action))
-            QAccessibleWidget::doAction(action);
-    }
-
     int childCount() const override { return static_cast<int>(view()->readings().size()); }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!children_.contains(index))
-            children_.insert(index, QAccessible::registerAccessibleInterface(new GraphTextInterface(view(), index)));
-        return QAccessible::accessibleInterface(children_.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (auto it = children_.cbegin(); it != children_.cend(); ++it)
-            if (it.key() < childCount() && QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i)->rect().contains(x, y))
-                return child(i);
-        return nullptr;
-    }
 
-private:
-    mutable QHash<int, QAccessible::Id> children_;
+protected:
+    void openPopup() override { view()->openPopup(QPoint(16, 16)); }
+    QAccessibleInterface* makePart(int index) const override { return new GraphTextInterface(view(), index); }
 };
 
 }  // namespace

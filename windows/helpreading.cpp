@@ -15,18 +15,6 @@ HelpReading::HelpReading(QWidget* window) : QWidget(window)
 
 namespace {
 
-// The reading: a label named by the whole text.
-class ReadingInterface : public QAccessibleWidget {
-public:
-    explicit ReadingInterface(HelpReading* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<HelpReading*>(widget())->reading();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 // The link: a link named by its address, pressed by a reader as by Enter.
 class LinkInterface : public QAccessibleWidget {
 public:
@@ -49,6 +37,11 @@ public:
 
 }  // namespace
 
-QAccessibleInterface* HelpReading::makeInterface() { return new ReadingInterface(this); }
+// The reading: a label named by the whole text.
+QAccessibleInterface* HelpReading::makeInterface()
+{
+    return new accessibility::NamedText(this,
+                                        [](const QWidget* w) { return static_cast<const HelpReading*>(w)->reading(); });
+}
 
 QAccessibleInterface* HelpLink::makeInterface() { return new LinkInterface(this); }

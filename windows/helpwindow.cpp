@@ -16,21 +16,15 @@ namespace {
 
 // A picture that holds text, read as a label whose name is the picture's title and what it shows in
 // words, so that a reader reads it with the window's other texts.
-class PictureInterface : public QAccessibleWidget {
-public:
-    explicit PictureInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return widget()->accessibleName() + QStringLiteral(". ") + widget()->accessibleDescription();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 class TextPicture : public Picture, public accessibility::Element {
 public:
     using Picture::Picture;
-    QAccessibleInterface* makeInterface() override { return new PictureInterface(this); }
+    QAccessibleInterface* makeInterface() override
+    {
+        return new accessibility::NamedText(this, [](const QWidget* w) {
+            return w->accessibleName() + QStringLiteral(". ") + w->accessibleDescription();
+        });
+    }
 };
 
 }  // namespace

@@ -21,7 +21,21 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event)
         if (child->isWidgetType())
             follow(static_cast<QWidget*>(child));
     }
+    // The press is over.
+    if (event->type() == QEvent::KeyRelease)
+        press_ = nullptr;
     return controlEvent(watched, event);
+}
+
+bool ControlFilter::firstDelivery(QWidget* watched, const QEvent* event)
+{
+    // The next press may come in the same place in memory, but it is delivered afresh: to the same
+    // widget, when a key repeats, or after the last one's release.
+    if (event == press_ && pressedAt_ && watched->isAncestorOf(pressedAt_))
+        return false;
+    press_ = event;
+    pressedAt_ = watched;
+    return true;
 }
 
 KeyPreview::KeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> keyDown)
@@ -34,6 +48,8 @@ bool KeyPreview::controlEvent(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !window_->isVisible() ||
         static_cast<QWidget*>(watched)->window() != window_)
+        return false;
+    if (!firstDelivery(static_cast<QWidget*>(watched), event))
         return false;
     return keyDown_(static_cast<QKeyEvent*>(event));
 }

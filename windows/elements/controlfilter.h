@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <functional>
 
 class QKeyEvent;
@@ -22,10 +23,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) final;
     // An event of a followed widget, or of another object the filter was installed on; true takes it.
     virtual bool controlEvent(QObject* watched, QEvent* event) = 0;
+    // Whether the key press `event` reaches `watched` where it was delivered, not on its way on: a
+    // press that a widget does not take travels on to its parent, the same event again, up to the
+    // window. Asked of every press the filter handles.
+    bool firstDelivery(QWidget* watched, const QEvent* event);
+
+private:
+    const QEvent* press_ = nullptr;  // the press being delivered, compared, never read
+    QPointer<QWidget> pressedAt_;    // where it was delivered
 };
 
-// Key preview: every key pressed in `window` reaches `keyDown` before its controls, while the window
-// is visible; a key it takes goes no further.
+// Key preview: every key pressed in `window` reaches `keyDown` once, before its controls, while the
+// window is visible; a key it takes goes no further.
 class KeyPreview final : public ControlFilter {
     Q_OBJECT
 public:

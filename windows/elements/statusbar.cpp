@@ -69,19 +69,11 @@ namespace {
 
 const char* const kPanelNames[] = {"Equação", "Relógio"};
 
-class PanelInterface : public QAccessibleInterface, public accessibility::ReadOnlyText {
+class PanelInterface : public accessibility::StaticPart, public accessibility::ReadOnlyText {
 public:
-    PanelInterface(StatusBar* bar, int panel) : bar_(bar), panel_(panel) {}
+    PanelInterface(StatusBar* bar, int panel) : StaticPart(bar), bar_(bar), panel_(panel) {}
     using ReadOnlyText::text;
 
-    bool isValid() const override { return bar_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
         if (!bar_)
@@ -94,22 +86,6 @@ public:
         default: return {};
         }
     }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override
-    {
-        if (!bar_)
-            return {};
-        const QRect r = bar_->panelRect(panel_);
-        return QRect(bar_->mapToGlobal(r.topLeft()), r.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State s;
-        s.readOnly = true;
-        s.invisible = !bar_ || !bar_->isVisible();
-        return s;
-    }
     void* interface_cast(QAccessible::InterfaceType t) override
     {
         return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
@@ -120,6 +96,7 @@ public:
     QRect characterRect(int) const override { return rect(); }
 
 protected:
+    QRectF box() const override { return bar_->panelRect(panel_); }
     QString content() const override { return bar_ ? bar_->panelText(panel_) : QString(); }
 
 private:
@@ -129,14 +106,9 @@ private:
     int panel_;
 };
 
-class StatusBarInterface : public QAccessibleWidget {
+class StatusBarInterface : public accessibility::WidgetWithParts {
 public:
-    explicit StatusBarInterface(StatusBar* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
-    ~StatusBarInterface() override
-    {
-        for (QAccessible::Id id : std::as_const(panels_))
-            QAccessible::deleteAccessibleInterface(id);
-    }
+    explicit StatusBarInterface(StatusBar* bar) : WidgetWithParts(bar, QAccessible::StatusBar) {}
 
     StatusBar* bar() const { return static_cast<StatusBar*>(widget()); }
 
@@ -147,33 +119,9 @@ public:
         return QAccessibleWidget::text(t);
     }
     int childCount() const override { return bar()->panelCount(); }
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0 || index >= childCount())
-            return nullptr;
-        if (!panels_.contains(index)) {
-            auto* panel = new PanelInterface(bar(), index);
-            panels_.insert(index, QAccessible::registerAccessibleInterface(panel));
-        }
-        return QAccessible::accessibleInterface(panels_.value(index));
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        for (auto it = panels_.cbegin(); it != panels_.cend(); ++it)
-            if (QAccessible::accessibleInterface(it.value()) == child)
-                return it.key();
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i)
-            if (child(i)->rect().contains(x, y))
-                return child(i);
-        return nullptr;
-    }
 
-private:
-    mutable QHash<int, QAccessible::Id> panels_;
+protected:
+    QAccessibleInterface* makePart(int index) const override { return new PanelInterface(bar(), index); }
 };
 
 }  // namespace

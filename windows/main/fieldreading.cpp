@@ -154,10 +154,10 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // The resolution field's text: read-only, several lines (one per column).
 
-class ReadingInterface : public QAccessibleWidget, public accessibility::ReadOnlyText {
+class ReadingInterface : public accessibility::ReadOnlyLines {
 public:
-    explicit ReadingInterface(FieldReading* w) : QAccessibleWidget(w, QAccessible::EditableText) {}
-    using accessibility::ReadOnlyText::text;
+    explicit ReadingInterface(FieldReading* w) : ReadOnlyLines(w) {}
+    using ReadOnlyLines::text;
 
     FieldReading* field() const { return static_cast<FieldReading*>(widget()); }
 
@@ -169,35 +169,6 @@ public:
         case QAccessible::Value: return field()->reading();
         default: return QAccessibleWidget::text(t);
         }
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.readOnly = true;
-        s.multiLine = true;
-        s.selectableText = true;
-        return s;
-    }
-
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << QAccessibleActionInterface::showMenuAction();
-    }
-    void doAction(const QString& action) override
-    {
-        if (action == QAccessibleActionInterface::showMenuAction())
-            field()->openPopup();
-        else if (!accessibility::setFocusByReader(widget(), action))
-            QAccessibleWidget::doAction(action);
-    }
-
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
     }
 
     int cursorPosition() const override { return field()->caret(); }
@@ -258,6 +229,7 @@ public:
     }
 
 protected:
+    void openPopup() override { field()->openPopup(); }
     QString content() const override { return field()->reading(); }
 
 private:

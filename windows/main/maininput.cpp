@@ -248,7 +248,7 @@ bool MainInput::controlEvent(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type == QEvent::ToolTip && widget->window() == window_ && hintOfDisabled(static_cast<QHelpEvent*>(event)))
         return true;
-    if (type == QEvent::KeyPress && widget->window() == window_) {
+    if (type == QEvent::KeyPress && widget->window() == window_ && firstDelivery(widget, event)) {
         if (formKeyDown(static_cast<QKeyEvent*>(event)))
             return true;
     }

@@ -5,23 +5,7 @@
 #include <QMessageBox>
 
 #include "core/spoken.h"
-
-namespace {
-
-// A label of a message box: its text in its spoken form, the icon's label unnamed as before.
-class MessageTextInterface : public QAccessibleWidget {
-public:
-    explicit MessageTextInterface(QLabel* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return QString::fromStdString(
-                velmora::spokenText(static_cast<QLabel*>(widget())->text().toStdString()));
-        return QAccessibleWidget::text(t);
-    }
-};
-
-}  // namespace
+#include "platform/accessibility.h"
 
 namespace messagereading {
 
@@ -32,7 +16,10 @@ QAccessibleInterface* interfaceFor(QObject* object)
     if (!label || !qobject_cast<QMessageBox*>(label->parentWidget()) ||
         label->objectName() == QLatin1String("qt_msgboxex_icon_label"))
         return nullptr;
-    return new MessageTextInterface(label);
+    // A text of the box: in its spoken form.
+    return new accessibility::NamedText(label, [](const QWidget* w) {
+        return QString::fromStdString(velmora::spokenText(static_cast<const QLabel*>(w)->text().toStdString()));
+    });
 }
 
 }  // namespace messagereading
