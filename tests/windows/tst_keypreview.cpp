@@ -74,6 +74,33 @@ private slots:
         QCOMPARE(seen, QList<int>({key, key}));
         QCOMPARE(field->text(), typed);
     }
+
+    // A key pressed while another is held, as Shift before "+" or "*": each press is a press of its
+    // own, with no release between them.
+    void heldKeys()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        QList<int> seen;
+        new KeyPreview(&window, [&](QKeyEvent* event) {
+            seen << event->key();
+            return false;
+        });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+
+        QWindow* handle = window.windowHandle();
+        // A key given with Shift comes as a press of Shift, then of the key.
+        QTest::keyPress(handle, Qt::Key_Plus, Qt::ShiftModifier);
+        QTest::keyPress(handle, Qt::Key_Asterisk, Qt::ShiftModifier);
+        QTest::keyRelease(handle, Qt::Key_Asterisk, Qt::ShiftModifier);
+        QTest::keyRelease(handle, Qt::Key_Plus, Qt::ShiftModifier);
+        QCOMPARE(seen, QList<int>({Qt::Key_Shift, Qt::Key_Plus, Qt::Key_Shift, Qt::Key_Asterisk}));
+        QCOMPARE(field->text(), QStringLiteral("+*"));
+    }
 };
 
 QTEST_MAIN(KeyPreviewTest)

@@ -29,13 +29,14 @@ bool ControlFilter::eventFilter(QObject* watched, QEvent* event)
 
 bool ControlFilter::firstDelivery(QWidget* watched, const QEvent* event)
 {
-    // The next press may come in the same place in memory, but it is delivered afresh: to the same
-    // widget, when a key repeats, or after the last one's release.
-    if (event == press_ && pressedAt_ && watched->isAncestorOf(pressedAt_))
-        return false;
+    // A press a widget leaves travels on to that widget's parent, the same event object. The next
+    // press may come in the same place in memory (a key pressed while another is held, or one that
+    // repeats), but it is delivered afresh to the control with the focus, never to the parent of the
+    // widget the last one reached.
+    const bool onItsWay = event == press_ && seenAt_ && watched == seenAt_->parentWidget();
     press_ = event;
-    pressedAt_ = watched;
-    return true;
+    seenAt_ = watched;
+    return !onItsWay;
 }
 
 KeyPreview::KeyPreview(QWidget* window, std::function<bool(QKeyEvent*)> keyDown)

@@ -29,8 +29,8 @@ protected:
     bool firstDelivery(QWidget* watched, const QEvent* event);
 
 private:
-    const QEvent* press_ = nullptr;  // the press being delivered, compared, never read
-    QPointer<QWidget> pressedAt_;    // where it was delivered
+    const QEvent* press_ = nullptr;  // the last press seen, compared, never read
+    QPointer<QWidget> seenAt_;       // the widget it last reached
 };
 
 // Key preview: every key pressed in `window` reaches `keyDown` once, before its controls, while the
