@@ -3,9 +3,19 @@
 #include <QStringList>
 
 #include "elements/coretext.h"
+#include "elements/palettes.h"
 #include "elements/pictures.h"
 
 namespace rows::detail {
+
+QColor fill(Kind kind)
+{
+    switch (kind) {
+    case Kind::Filled: return faceGrey();
+    case Kind::FilledWhite: return Qt::white;
+    default: return {};
+    }
+}
 
 std::function<QPixmap()> picture(Kind kind, const char* file)
 {

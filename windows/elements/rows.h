@@ -17,7 +17,6 @@
 #include "elements/coefficientfield.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
-#include "elements/palettes.h"
 #include "core/fieldfilter.h"
 
 namespace rows {
@@ -27,6 +26,7 @@ enum class Kind {
     // Shapes
     Outline,  // a black outline, or a rule where it is one or two pixels thin
     Filled,   // the same, filled with the system's face grey
+    FilledWhite,  // the same, filled with white
     // Pictures, from the file the row's text names
     Picture,                   // as drawn, unscaled from its top-left corner
     ScaledPicture,             // as drawn, scaled to its box
@@ -76,6 +76,7 @@ struct Row {
 
 namespace detail {
 
+QColor fill(Kind kind);
 std::function<QPixmap()> picture(Kind kind, const char* file);
 Picture::Fit fit(Kind kind);
 void dress(Label* label, Kind kind, const char* text);
@@ -97,7 +98,7 @@ Element* make(const Row<Surface, Own...>& row, QWidget* parent)
 {
     Element* element = nullptr;
     if constexpr (std::is_base_of_v<Shape, Element>)
-        element = new Element(parent, row.kind == Kind::Filled ? faceGrey() : QColor());
+        element = new Element(parent, detail::fill(row.kind));
     else if constexpr (std::is_base_of_v<Picture, Element>)
         element = row.kind == Kind::HitArea
                       ? new Element(parent)
