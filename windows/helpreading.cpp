@@ -47,8 +47,22 @@ public:
     }
 };
 
+// The picture: a label named by its title and what it shows in words.
+class PictureInterface : public QAccessibleWidget {
+public:
+    explicit PictureInterface(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return widget()->accessibleName() + QStringLiteral(". ") + widget()->accessibleDescription();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 }  // namespace
 
 QAccessibleInterface* HelpReading::makeInterface() { return new ReadingInterface(this); }
 
 QAccessibleInterface* HelpLink::makeInterface() { return new LinkInterface(this); }
+
+QAccessibleInterface* TextPicture::makeInterface() { return new PictureInterface(this); }
