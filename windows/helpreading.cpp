@@ -45,3 +45,12 @@ QAccessibleInterface* HelpReading::makeInterface()
 }
 
 QAccessibleInterface* HelpLink::makeInterface() { return new LinkInterface(this); }
+
+// The picture that holds text: a label named by its title and what it shows in words, so that a
+// reader reads it with the window's other texts.
+QAccessibleInterface* TextPicture::makeInterface()
+{
+    return new accessibility::NamedText(this, [](const QWidget* w) {
+        return w->accessibleName() + QStringLiteral(". ") + w->accessibleDescription();
+    });
+}

@@ -1,5 +1,5 @@
-// What a screen reader meets in an explanatory window: its texts as one text, read whole when the
-// window opens, then its link and its buttons, which Tab reaches.
+// What a screen reader meets in an explanatory window: its texts and its picture of text as one
+// text, read whole when the window opens, then its link and its buttons, which Tab reaches.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,14 @@ private:
 // by Enter.
 class HelpLink : public Label, public accessibility::Element {
 public:
-    explicit HelpLink(QWidget* window) : Label(window) {}
+    using Label::Label;
+    QAccessibleInterface* makeInterface() override;
+};
+
+// A picture that holds text, read as a label whose name is the picture's title and what it shows in
+// words, so that a reader reads it with the window's other texts.
+class TextPicture : public Picture, public accessibility::Element {
+public:
+    using Picture::Picture;
     QAccessibleInterface* makeInterface() override;
 };

@@ -7,33 +7,24 @@
 #include <vector>
 
 #include "windows/secondary.h"
+#include "elements/rows.h"
+#include "windows/helpreading.h"
 
 class Desktop;
-class HelpReading;
 class Label;
-class Picture;
 class QPushButton;
 class Shape;
 
-enum class HelpKind { Text, Bold, Underlined, Link, Line, Frame, Picture, TransparentPicture, Button, HandButton };
-
-struct HelpRow {
-    const char* name;
-    HelpKind kind;
-    int x, y, w, h;     // w and h: lines, frames, pictures and buttons only
-    const char* text;   // the caption, or the picture's file
-    int pixels = 0;     // the text's own size; 0 for the window's font
-    const char* face = nullptr;  // the text's own face; null for the window's
-};
-
-// The elements a window's rows made, each kind in the order of its rows.
+// The elements a window's rows made.
 struct HelpElements {
-    std::vector<Label*> labels;  // texts, bold, underlined and links
+    std::vector<Label*> labels;  // the texts, in row order
+    HelpLink* link = nullptr;    // the label that opens the developer's web site, if any
     std::vector<Shape*> shapes;  // lines and frames
-    std::vector<Picture*> pictures;
+    TextPicture* picture = nullptr;  // the window's picture, which holds text
     std::vector<QPushButton*> buttons;
-    Label* link = nullptr;  // the label that opens the developer's web site, if any
 };
+
+using HelpRow = rows::Row<HelpElements, HelpLink, TextPicture>;
 
 class HelpWindow : public SecondaryWindow {
     Q_OBJECT
@@ -50,6 +41,9 @@ public:
     HelpReading* reading() const { return reading_; }
 
 protected:
+    using Kind = rows::Kind;
+    using Face = fonts::Face;
+
     // The window's rows. They are created in order, and then `then` runs, when the window is
     // first shown or its content is first asked for; every push button of the window closes it.
     void build(std::initializer_list<HelpRow> rows, std::function<void()> then = {});
@@ -57,8 +51,8 @@ protected:
     void inkOnGround(const QColor& ground) override;
     // The window's link opens the developer's web site.
     void connectWebLink(Desktop& desktop);
-    // The window's last picture holds text, which a reader reads as a label: its title `name`,
-    // then what it shows in words, `description`.
+    // The window's picture holds text, which a reader reads as a label: its title `name`, then what
+    // it shows in words, `description`.
     void readPictureAsText(const char* name, const char* description) { pictureText_ = {name, description}; }
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A reader meets the window's reading, its link and its buttons; the texts, pictures and frames
@@ -71,7 +65,7 @@ private:
     bool built_ = false;
     HelpElements elements_;
     HelpReading* reading_ = nullptr;
-    std::vector<Picture*> transparent_;  // pictures whose ground is the window's
+    bool pictureInked_ = false;  // the picture's words are drawn in black on the window's ground
     struct PictureText {
         const char* name;
         const char* description;

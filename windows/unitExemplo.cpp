@@ -20,9 +20,10 @@ Texemplo::Texemplo()
                       "x duas linhas igual a 2 menos 10 sobre 2 igual a menos 8 sobre 2 igual a menos 4.\n"
                       "S igual a 6 e menos 4.");
     build({
-        {"Shape1", HelpKind::Frame, 17, 5, 368, 605, ""},
-        {"Image1", HelpKind::Picture, 40, 16, 321, 585, "example.jpg"},
-        {"Button1", HelpKind::Button, 276, 584, 107, 25, "Fechar Exemplo", 11, fonts::kComic},
+        {"Shape1", &HelpElements::shapes, Kind::Outline, 17, 5, 368, 605, "", Face::Window},
+        {"Image1", &HelpElements::picture, Kind::Picture, 40, 16, 321, 585, "example.jpg", Face::Window},
+        {"Button1", &HelpElements::buttons, Kind::PlainDialogButton, 276, 584, 107, 25, "Fechar Exemplo",
+         Face::Comic11},
     });
     setKeyPreview();
 }

@@ -23,34 +23,35 @@ Tintro::Tintro(Desktop& desktop)
                       "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "
                       "diz: a não pode ser menor ou igual a zero.");
     build({
-        {"Label1", HelpKind::Bold, 8, 1, 0, 0, "Introdução"},
-        {"Label2", HelpKind::Text, 16, 24, 0, 0,
+        {"Label1", &HelpElements::labels, Kind::Text, 8, 1, 0, 0, "Introdução", Face::Comic11Bold},
+        {"Label2", &HelpElements::labels, Kind::Text, 16, 24, 0, 0,
          "Esta calculadora funciona basicamente resolucionando uma equação de 2º Grau resolvida pelo fórmula de "
-         "Bhaskara, mostrando passo a passo como resolver"},
-        {"Label3", HelpKind::Text, 8, 40, 0, 0, "a equação."},
-        {"Shape1", HelpKind::Line, -1, 57, 822, 1, ""},
-        {"Label4", HelpKind::Bold, 8, 65, 0, 0, "Valores"},
-        {"Label5", HelpKind::Text, 16, 88, 0, 0,
+         "Bhaskara, mostrando passo a passo como resolver", Face::Comic11},
+        {"Label3", &HelpElements::labels, Kind::Text, 8, 40, 0, 0, "a equação.", Face::Comic11},
+        {"Shape1", &HelpElements::shapes, Kind::Outline, -1, 57, 822, 1, "", Face::Window},
+        {"Label4", &HelpElements::labels, Kind::Text, 8, 65, 0, 0, "Valores", Face::Comic11Bold},
+        {"Label5", &HelpElements::labels, Kind::Text, 16, 88, 0, 0,
          "Os valores de a,b e c são pertencentes á equação de 2º Grau. ou seja, o valor de a, sempre está junto, "
-         "ligado, ao \" x² \", o valor de b sempre está ao lado do \"x\""},
-        {"Label6", HelpKind::Text, 8, 104, 0, 0,
+         "ligado, ao \" x² \", o valor de b sempre está ao lado do \"x\"", Face::Comic11},
+        {"Label6", &HelpElements::labels, Kind::Text, 8, 104, 0, 0,
          ", e, o valor de c sempre está sozinho, o valor de b e c, podem ser números negativos, e podem ser zeros, já o "
-         "valor de a, não pode ser negativo e não pode ser 0"},
-        {"Label7", HelpKind::Text, 8, 120, 0, 0, "(zero). Veja na figura abaixo:"},
-        {"Image1", HelpKind::TransparentPicture, 256, 144, 305, 65, "coefficients.png"},
-        {"Shape2", HelpKind::Line, 1, 216, 822, 1, ""},
-        {"Label8", HelpKind::Bold, 8, 217, 0, 0, "Observações"},
-        {"Label9", HelpKind::Text, 16, 240, 0, 0,
+         "valor de a, não pode ser negativo e não pode ser 0", Face::Comic11},
+        {"Label7", &HelpElements::labels, Kind::Text, 8, 120, 0, 0, "(zero). Veja na figura abaixo:", Face::Comic11},
+        {"Image1", &HelpElements::picture, Kind::TransparentPicture, 256, 144, 305, 65, "coefficients.png",
+         Face::Window},
+        {"Shape2", &HelpElements::shapes, Kind::Outline, 1, 216, 822, 1, "", Face::Window},
+        {"Label8", &HelpElements::labels, Kind::Text, 8, 217, 0, 0, "Observações", Face::Comic11Bold},
+        {"Label9", &HelpElements::labels, Kind::Text, 16, 240, 0, 0,
          "A Velmora projetada e desenvolvida por Dalvenor, não aceita números fracionários e decimais, isto é, as "
-         "caixas de texto onde"},
-        {"Label10", HelpKind::Text, 8, 256, 0, 0,
+         "caixas de texto onde", Face::Comic11},
+        {"Label10", &HelpElements::labels, Kind::Text, 8, 256, 0, 0,
          "são digitados os valores de a,b e c não permitem caracteres, pontos(.), vírgulas(,), barras(/), etc. A "
-         "Velmora contém utilitários: uma simples"},
-        {"Label11", HelpKind::Text, 8, 272, 0, 0,
+         "Velmora contém utilitários: uma simples", Face::Comic11},
+        {"Label11", &HelpElements::labels, Kind::Text, 8, 272, 0, 0,
          "calculadora e as Coordenadas do Vértice o qual após o usuário digitar os valores de a,b e c esta função "
-         "estará liberada para calcular a fórmula o qual pertence."},
-        {"Shape3", HelpKind::Line, -7, 303, 822, 1, ""},
-        {"Button1", HelpKind::HandButton, 256, 312, 297, 25, "Fechar Introdução"},
+         "estará liberada para calcular a fórmula o qual pertence.", Face::Comic11},
+        {"Shape3", &HelpElements::shapes, Kind::Outline, -7, 303, 822, 1, "", Face::Window},
+        {"Button1", &HelpElements::buttons, Kind::DialogButton, 256, 312, 297, 25, "Fechar Introdução", Face::Comic11},
     });
     const HelpElements& shown = content();
     button_ = shown.buttons.front();
@@ -76,8 +77,7 @@ Tintro::Tintro(Desktop& desktop)
     // Right-clicking anywhere in the window opens the popup, labels and pictures included.
     for (Label* label : shown.labels)
         label->setPopup(popup_);
-    for (Picture* picture : shown.pictures)
-        picture->setPopup(popup_);
+    shown.picture->setPopup(popup_);
     for (Shape* shape : shown.shapes)
         shape->setPopup(popup_);
 }

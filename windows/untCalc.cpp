@@ -12,48 +12,43 @@
 #include "elements/fonts.h"
 #include "elements/menubarkey.h"
 #include "elements/numberlocale.h"
+#include "elements/rows.h"
 #include "core/reading.h"
 
 namespace {
 
 constexpr int kMenuHeight = 21;
 
-// What a key does when pressed. A digit or an operation is the key's caption.
-enum class Press { Digit, Clear, Point, Equals, Close, Operation, Root };
+using Row = rows::Row<CalculatorSurface>;
+using rows::Kind;
+using fonts::Face;
 
-struct Key {
-    const char* name;
-    int x, y, w, h;
-    const char* caption;
-    int px;  // character height; 0 for the window's font
-    bool bold;
-    Press press;
-    // What a screen reader calls the key, where its caption is a sign ("-" would be "hífen", the
-    // root's picture "V macron macron"); the point key is named by the locale's separator.
-    const char* spoken = nullptr;
-};
-
-// In tab order: "=" first.
-const Key kKeys[] = {
-    {"Button13", 5, 226, 145, 31, "=", 0, false, Press::Equals, "igual"},
-    {"Button1", 5, 32, 49, 50, "9", 0, false, Press::Digit},
-    {"Button2", 53, 32, 49, 50, "8", 0, false, Press::Digit},
-    {"Button3", 101, 32, 49, 50, "7", 0, false, Press::Digit},
-    {"Button4", 5, 80, 49, 50, "6", 0, false, Press::Digit},
-    {"Button5", 53, 80, 49, 50, "5", 0, false, Press::Digit},
-    {"Button6", 101, 80, 49, 50, "4", 0, false, Press::Digit},
-    {"Button7", 5, 128, 49, 50, "3", 0, false, Press::Digit},
-    {"Button8", 53, 128, 49, 50, "2", 0, false, Press::Digit},
-    {"Button9", 101, 128, 49, 50, "1", 0, false, Press::Digit},
-    {"Button10", 5, 176, 49, 50, "0", 0, false, Press::Digit},
-    {"Button11", 53, 176, 49, 50, "CE", 0, false, Press::Clear, "CE, limpar"},
-    {"Button12", 101, 176, 49, 50, ".", 0, false, Press::Point},
-    {"Button14", 157, 225, 84, 32, "Fechar", 0, false, Press::Close},
-    {"Button15", 157, 29, 44, 36, "+", 11, true, Press::Operation, "mais"},
-    {"Button16", 200, 65, 43, 42, "-", 27, false, Press::Operation, "menos"},
-    {"Button17", 157, 107, 42, 36, "x", 13, true, Press::Operation, "vezes"},
-    {"Button18", 198, 144, 44, 39, "/", 11, true, Press::Operation, "dividido por"},
-    {"Button19", 157, 184, 41, 34, "V¯¯", 11, true, Press::Root, "raiz quadrada"},
+// The display's frame, then the keys in tab order, "=" first. A key's spoken name is what a screen
+// reader calls it where its caption is a sign ("-" would be "hífen", the root's picture "V macron
+// macron"); the point key is named by the locale's separator.
+const Row kRows[] = {
+    {"Shape1", &CalculatorSurface::Shape1, Kind::FilledWhite, 3, 5, 238, 19, "", Face::Window},
+    {"Button13", &CalculatorSurface::Button13, Kind::Button, 5, 226, 145, 31, "=", Face::Window, "", "igual"},
+    {"Button1", &CalculatorSurface::Button1, Kind::Button, 5, 32, 49, 50, "9", Face::Window},
+    {"Button2", &CalculatorSurface::Button2, Kind::Button, 53, 32, 49, 50, "8", Face::Window},
+    {"Button3", &CalculatorSurface::Button3, Kind::Button, 101, 32, 49, 50, "7", Face::Window},
+    {"Button4", &CalculatorSurface::Button4, Kind::Button, 5, 80, 49, 50, "6", Face::Window},
+    {"Button5", &CalculatorSurface::Button5, Kind::Button, 53, 80, 49, 50, "5", Face::Window},
+    {"Button6", &CalculatorSurface::Button6, Kind::Button, 101, 80, 49, 50, "4", Face::Window},
+    {"Button7", &CalculatorSurface::Button7, Kind::Button, 5, 128, 49, 50, "3", Face::Window},
+    {"Button8", &CalculatorSurface::Button8, Kind::Button, 53, 128, 49, 50, "2", Face::Window},
+    {"Button9", &CalculatorSurface::Button9, Kind::Button, 101, 128, 49, 50, "1", Face::Window},
+    {"Button10", &CalculatorSurface::Button10, Kind::Button, 5, 176, 49, 50, "0", Face::Window},
+    {"Button11", &CalculatorSurface::Button11, Kind::Button, 53, 176, 49, 50, "CE", Face::Window, "", "CE, limpar"},
+    {"Button12", &CalculatorSurface::Button12, Kind::Button, 101, 176, 49, 50, ".", Face::Window},
+    {"Button14", &CalculatorSurface::Button14, Kind::Button, 157, 225, 84, 32, "Fechar", Face::Window},
+    {"Button15", &CalculatorSurface::Button15, Kind::Button, 157, 29, 44, 36, "+", Face::Sans11Bold, "", "mais"},
+    {"Button16", &CalculatorSurface::Button16, Kind::Button, 200, 65, 43, 42, "-", Face::Sans27, "", "menos"},
+    {"Button17", &CalculatorSurface::Button17, Kind::Button, 157, 107, 42, 36, "x", Face::Sans13Bold, "", "vezes"},
+    {"Button18", &CalculatorSurface::Button18, Kind::Button, 198, 144, 44, 39, "/",
+     Face::Sans11Bold, "", "dividido por"},
+    {"Button19", &CalculatorSurface::Button19, Kind::Button, 157, 184, 41, 34, "V¯¯", Face::Sans11Bold, "",
+     "raiz quadrada"},
 };
 
 }  // namespace
@@ -82,62 +77,26 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     client->setObjectName(QStringLiteral("client"));
     client->setGeometry(0, kMenuHeight, 245, 260);
 
-    auto* frame = new Shape(client, Qt::white);
-    frame->setObjectName(QStringLiteral("Shape1"));
-    frame->setGeometry(3, 5, 238, 19);
+    rows::build(kRows, client, keys_);
+    // The announcement lies between the frame and the keys, where the display joins it.
     announcement_ = new Announcement(client);
+    announcement_->stackUnder(keys_.Button13);
 
-    QWidget* previous = nullptr;
-    std::size_t operations = 0;
-    for (const Key& key : kKeys) {
-        auto* button = new QPushButton(QString::fromUtf8(key.caption), client);
-        button->setObjectName(QString::fromLatin1(key.name));
-        button->setGeometry(key.x, key.y, key.w, key.h);
-        if (key.px > 0)
-            button->setFont(fonts::sans(key.px, key.bold));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        if (key.spoken)
-            button->setAccessibleName(QString::fromUtf8(key.spoken));
-        switch (key.press) {
-        case Press::Digit:
-            connect(button, &QPushButton::clicked, this, [this, d = key.caption[0]] { digitClick(d); });
-            break;
-        case Press::Clear:
-            connect(button, &QPushButton::clicked, this, &Tcalc::Button11Click);
-            keys_.clear = button;
-            break;
-        case Press::Point:
-            connect(button, &QPushButton::clicked, this, &Tcalc::Button12Click);
-            button->setAccessibleName(decimalSeparator(locale) == ',' ? QStringLiteral("vírgula")
-                                                                       : QStringLiteral("ponto"));
-            keys_.point = button;
-            break;
-        case Press::Equals:
-            connect(button, &QPushButton::clicked, this, &Tcalc::Button13Click);
-            keys_.equals = button;
-            break;
-        case Press::Close:
-            connect(button, &QPushButton::clicked, this, &QDialog::reject);
-            keys_.close = button;
-            break;
-        case Press::Operation:
-            connect(button, &QPushButton::clicked, this, [this, op = key.caption[0]] { operationClick(op); });
-            keys_.operations.at(operations++) = button;
-            break;
-        case Press::Root:
-            connect(button, &QPushButton::clicked, this, &Tcalc::Button19Click);
-            // Insert is a screen reader's own key (Orca's and NVDA's modifier): R presses it too.
-            button->setAccessibleDescription(
-                QStringLiteral("Raiz quadrada do número do visor. Teclas: Insert ou R."));
-            keys_.root = button;
-            break;
-        }
-        if (previous)
-            setTabOrder(previous, button);
-        previous = button;
-    }
-    keys_.equals->setDefault(true);
+    for (QPushButton* digit : keys_.digits())
+        connect(digit, &QPushButton::clicked, this, [this, d = digit->text().at(0).toLatin1()] { digitClick(d); });
+    connect(keys_.Button11, &QPushButton::clicked, this, &Tcalc::Button11Click);
+    connect(keys_.Button12, &QPushButton::clicked, this, &Tcalc::Button12Click);
+    keys_.Button12->setAccessibleName(decimalSeparator(locale) == ',' ? QStringLiteral("vírgula")
+                                                                      : QStringLiteral("ponto"));
+    connect(keys_.Button13, &QPushButton::clicked, this, &Tcalc::Button13Click);
+    keys_.Button13->setDefault(true);
+    connect(keys_.Button14, &QPushButton::clicked, this, &QDialog::reject);
+    for (QPushButton* operation : keys_.operations())
+        connect(operation, &QPushButton::clicked, this,
+                [this, op = operation->text().at(0).toLatin1()] { operationClick(op); });
+    connect(keys_.Button19, &QPushButton::clicked, this, &Tcalc::Button19Click);
+    // Insert is a screen reader's own key (Orca's and NVDA's modifier): R presses it too.
+    keys_.Button19->setAccessibleDescription(QStringLiteral("Raiz quadrada do número do visor. Teclas: Insert ou R."));
 
     setKeyPreview();
 }
@@ -184,7 +143,7 @@ void Tcalc::formShow()
     refreshDisplay();
     if (firstShow_) {
         firstShow_ = false;
-        keys_.equals->setFocus();
+        keys_.Button13->setFocus();
     }
 }
 
@@ -243,15 +202,15 @@ bool Tcalc::formKeyDown(QKeyEvent* event)
         return true;
     };
     switch (event->key()) {
-    case Qt::Key_Delete: return press(keys_.clear);
-    case Qt::Key_Escape: return press(keys_.close);
-    case Qt::Key_Insert: return press(keys_.root);
+    case Qt::Key_Delete: return press(keys_.Button11);
+    case Qt::Key_Escape: return press(keys_.Button14);
+    case Qt::Key_Insert: return press(keys_.Button19);
     case Qt::Key_R:
         if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
-        return press(keys_.root);
+        return press(keys_.Button19);
     case Qt::Key_Return:
-    case Qt::Key_Enter: return press(keys_.equals);
+    case Qt::Key_Enter: return press(keys_.Button13);
     default: break;
     }
     const QString text = event->text();
@@ -264,12 +223,12 @@ bool Tcalc::formKeyDown(QKeyEvent* event)
     }
     switch (c.toLatin1()) {
     case ',':
-    case '.': return press(keys_.point);
-    case '=': return press(keys_.equals);
-    case '+': return press(keys_.operations[0]);
-    case '-': return press(keys_.operations[1]);
-    case '*': return press(keys_.operations[2]);
-    case '/': return press(keys_.operations[3]);
+    case '.': return press(keys_.Button12);
+    case '=': return press(keys_.Button13);
+    case '+': return press(keys_.Button15);
+    case '-': return press(keys_.Button16);
+    case '*': return press(keys_.Button17);
+    case '/': return press(keys_.Button18);
     default: return false;
     }
 }

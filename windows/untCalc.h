@@ -11,6 +11,38 @@ class Announcement;
 class CalculatorDisplay;
 class Desktop;
 class QPushButton;
+class Shape;
+
+// The display's frame and the keys, each under the name it carries as its object name; the keys in
+// tab order.
+struct CalculatorSurface {
+    Shape* Shape1 = nullptr;          // the display's white frame
+    QPushButton* Button13 = nullptr;  // "=", the default button
+    QPushButton* Button1 = nullptr;   // Button1 to Button10: the digits "9" to "0", three a row
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;  // "CE"
+    QPushButton* Button12 = nullptr;  // the decimal separator
+    QPushButton* Button14 = nullptr;  // "Fechar"
+    QPushButton* Button15 = nullptr;  // Button15 to Button18: the operations "+", "-", "x" and "/"
+    QPushButton* Button16 = nullptr;
+    QPushButton* Button17 = nullptr;
+    QPushButton* Button18 = nullptr;
+    QPushButton* Button19 = nullptr;  // the square root
+
+    std::array<QPushButton*, 10> digits() const
+    {
+        return {Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9, Button10};
+    }
+    std::array<QPushButton*, 4> operations() const { return {Button15, Button16, Button17, Button18}; }
+};
 
 class Tcalc : public SecondaryWindow {
     Q_OBJECT
@@ -44,14 +76,6 @@ private:
     QWidget* client_ = nullptr;  // the keys and the display, under the menu bar
     CalculatorDisplay* display_ = nullptr;  // none until the window is first shown
     Announcement* announcement_ = nullptr;
-    // The keys the keyboard presses too; the operations in the order + - x /.
-    struct Keys {
-        QPushButton* clear = nullptr;
-        QPushButton* point = nullptr;
-        QPushButton* equals = nullptr;  // the default button
-        QPushButton* close = nullptr;
-        QPushButton* root = nullptr;
-        std::array<QPushButton*, 4> operations{};
-    } keys_;
+    CalculatorSurface keys_;
     bool firstShow_ = true;
 };

@@ -17,8 +17,9 @@ Tcomo::Tcomo()
                       "ou menos raiz quadrada de b ao quadrado menos 4 a c;\n"
                       "x igual a menos b mais ou menos raiz quadrada de b ao quadrado menos 4 a c, sobre 2 a.");
     build({
-        {"Label1", HelpKind::Bold, 8, 2, 0, 0, "Como chegar na fórmula de resolução da equação de 2º ?"},
-        {"Image1", HelpKind::Picture, 8, 24, 561, 265, "derivation.png"},
-        {"Button1", HelpKind::HandButton, 200, 301, 177, 25, "Fechar Explicação"},
+        {"Label1", &HelpElements::labels, Kind::Text, 8, 2, 0, 0,
+         "Como chegar na fórmula de resolução da equação de 2º ?", Face::Comic11Bold},
+        {"Image1", &HelpElements::picture, Kind::Picture, 8, 24, 561, 265, "derivation.png", Face::Window},
+        {"Button1", &HelpElements::buttons, Kind::DialogButton, 200, 301, 177, 25, "Fechar Explicação", Face::Comic11},
     });
 }

@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
-#include <variant>
 
 #include "elements/announcement.h"
 #include "platform/desktop.h"
@@ -12,56 +11,52 @@
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
 #include "elements/pictures.h"
+#include "elements/rows.h"
 #include "core/reading.h"
 #include "core/vertex.h"
 
 namespace {
 
-enum class Kind { Big, Small, SmallBold, Equation, Line };
-
-// The member a row's element is kept in; its type is the type of element the row makes.
-using Slot = std::variant<Label* VertexSurface::*, Shape* VertexSurface::*>;
-
-struct Row {
-    const char* name;
-    Slot slot;
-    Kind kind;
-    int x, y, w, h;
-    const char* text;
-    const char* hint;
-};
+using Row = rows::Row<VertexSurface>;
+using rows::Kind;
+using fonts::Face;
 
 const Row kRows[] = {
-    {"equacao", &VertexSurface::equacao, Kind::Equation, 276, 8, 262, 23, "ax²  +  bx  +  c = 0", "Equação de 2º Grau"},
-    {"Shape1", &VertexSurface::Shape1, Kind::Line, 0, 40, 814, 1, "", ""},
-    {"Label2", &VertexSurface::Label2, Kind::SmallBold, 8, 48, 0, 0, "Coordenada X do Vértice", ""},
-    {"Label1", &VertexSurface::Label1, Kind::Small, 16, 68, 0, 0,
-     "A coordenada x do vértice da parábola pode ser determinada por             , portanto...", ""},
-    {"Label4", &VertexSurface::Label4, Kind::SmallBold, 352, 67, 0, 0, "x=-b", ""},
-    {"Shape2", &VertexSurface::Shape2, Kind::Line, 367, 83, 12, 1, "", ""},
-    {"Label3", &VertexSurface::Label3, Kind::SmallBold, 367, 85, 0, 0, "2a", ""},
-    {"eq1", &VertexSurface::eq1, Kind::Big, 9, 95, 0, 0, "X = ", ""},
-    {"eq2", &VertexSurface::eq2, Kind::Big, 81, 95, 0, 0, "-b", ""},
-    {"s1", &VertexSurface::s1, Kind::Line, 82, 138, 41, 2, "", ""},
-    {"eq3", &VertexSurface::eq3, Kind::Big, 87, 141, 0, 0, "2a", ""},
-    {"i1", &VertexSurface::i1, Kind::Big, 127, 109, 0, 0, "=", ""},
-    {"o1", &VertexSurface::o1, Kind::Big, 153, 95, 0, 0, "-b", ""},
-    {"s2", &VertexSurface::s2, Kind::Line, 154, 138, 41, 2, "", ""},
-    {"o2", &VertexSurface::o2, Kind::Big, 157, 141, 0, 0, "2a", ""},
-    {"i2", &VertexSurface::i2, Kind::Big, 199, 109, 0, 0, "=", ""},
-    {"r1", &VertexSurface::r1, Kind::Big, 225, 107, 0, 0, "0", "Valor do X"},
-    {"Shape3", &VertexSurface::Shape3, Kind::Line, -1, 192, 814, 1, "", ""},
-    {"Label5", &VertexSurface::Label5, Kind::SmallBold, 8, 200, 0, 0, "Coordenada Y do Vértice", ""},
-    {"Label6", &VertexSurface::Label6, Kind::Small, 16, 220, 0, 0,
-     "Substituir o valor obtido da coordenada x e determinar o valor da coordenada y.", ""},
-    {"Label7", &VertexSurface::Label7, Kind::Big, 9, 252, 0, 0, "Y = ", ""},
-    {"r2", &VertexSurface::r2, Kind::Big, 73, 253, 0, 0, "0", "Valor do Y"},
-    {"Shape4", &VertexSurface::Shape4, Kind::Line, -1, 312, 814, 1, "", ""},
-    {"Label9", &VertexSurface::Label9, Kind::SmallBold, 8, 320, 0, 0, "Coordenadas do Vértice", ""},
-    {"v", &VertexSurface::v, Kind::Big, 9, 356, 0, 0, "0", "Coordenadas do Vértice"},
+    {"equacao", &VertexSurface::equacao, Kind::CentredText, 276, 8, 262, 23, "ax²  +  bx  +  c = 0", Face::Comic16Bold,
+     "Equação de 2º Grau"},
+    {"Shape1", &VertexSurface::Shape1, Kind::Outline, 0, 40, 814, 1, "", Face::Window},
+    {"Label2", &VertexSurface::Label2, Kind::Text, 8, 48, 0, 0, "Coordenada X do Vértice", Face::Comic11Bold},
+    {"Label1", &VertexSurface::Label1, Kind::Text, 16, 68, 0, 0,
+     "A coordenada x do vértice da parábola pode ser determinada por             , portanto...", Face::Comic11},
+    {"Label4", &VertexSurface::Label4, Kind::Text, 352, 67, 0, 0, "x=-b", Face::Comic11Bold},
+    {"Shape2", &VertexSurface::Shape2, Kind::Outline, 367, 83, 12, 1, "", Face::Window},
+    {"Label3", &VertexSurface::Label3, Kind::Text, 367, 85, 0, 0, "2a", Face::Comic11Bold},
+    // Xv = -b / 2a, then with the user's numbers, and its value
+    {"eq1", &VertexSurface::eq1, Kind::Text, 9, 95, 0, 0, "X = ", Face::Comic33},
+    {"eq2", &VertexSurface::eq2, Kind::Text, 81, 95, 0, 0, "-b", Face::Comic33},
+    {"s1", &VertexSurface::s1, Kind::Outline, 82, 138, 41, 2, "", Face::Window},
+    {"eq3", &VertexSurface::eq3, Kind::Text, 87, 141, 0, 0, "2a", Face::Comic33},
+    {"i1", &VertexSurface::i1, Kind::Text, 127, 109, 0, 0, "=", Face::Comic33},
+    {"o1", &VertexSurface::o1, Kind::Text, 153, 95, 0, 0, "-b", Face::Comic33},
+    {"s2", &VertexSurface::s2, Kind::Outline, 154, 138, 41, 2, "", Face::Window},
+    {"o2", &VertexSurface::o2, Kind::Text, 157, 141, 0, 0, "2a", Face::Comic33},
+    {"i2", &VertexSurface::i2, Kind::Text, 199, 109, 0, 0, "=", Face::Comic33},
+    {"r1", &VertexSurface::r1, Kind::Text, 225, 107, 0, 0, "0", Face::Comic33, "Valor do X"},
+    {"Shape3", &VertexSurface::Shape3, Kind::Outline, -1, 192, 814, 1, "", Face::Window},
+    // Yv
+    {"Label5", &VertexSurface::Label5, Kind::Text, 8, 200, 0, 0, "Coordenada Y do Vértice", Face::Comic11Bold},
+    {"Label6", &VertexSurface::Label6, Kind::Text, 16, 220, 0, 0,
+     "Substituir o valor obtido da coordenada x e determinar o valor da coordenada y.", Face::Comic11},
+    {"Label7", &VertexSurface::Label7, Kind::Text, 9, 252, 0, 0, "Y = ", Face::Comic33},
+    {"r2", &VertexSurface::r2, Kind::Text, 73, 253, 0, 0, "0", Face::Comic33, "Valor do Y"},
+    {"Shape4", &VertexSurface::Shape4, Kind::Outline, -1, 312, 814, 1, "", Face::Window},
+    // V = (Xv, Yv)
+    {"Label9", &VertexSurface::Label9, Kind::Text, 8, 320, 0, 0, "Coordenadas do Vértice", Face::Comic11Bold},
+    {"v", &VertexSurface::v, Kind::Text, 9, 356, 0, 0, "0", Face::Comic33, "Coordenadas do Vértice"},
+    {"BitBtn1", &VertexSurface::BitBtn1, Kind::DialogButton, 280, 424, 257, 25, "&Fechar", Face::Comic11},
 };
 
-QFont big() { return fonts::comic(33); }
+QFont big() { return fonts::face(Face::Comic33); }
 
 }  // namespace
 
@@ -83,50 +78,18 @@ TCoordenada::TCoordenada(Desktop& desktop, const QLocale& locale)
 // the window's first showing.
 void TCoordenada::buildContent()
 {
-    if (fechar_)
+    if (elements_.BitBtn1)
         return;
-    for (const Row& row : kRows) {
-        QWidget* widget = nullptr;
-        if (row.kind == Kind::Line) {
-            auto* shape = new Shape(this);
-            shape->setGeometry(row.x, row.y, row.w, row.h);
-            elements_.*std::get<Shape* VertexSurface::*>(row.slot) = shape;
-            widget = shape;
-        } else {
-            auto* l = new Label(this);
-            switch (row.kind) {
-            case Kind::Big: l->setFont(big()); break;
-            case Kind::Small: l->setFont(fonts::comic(11)); break;
-            case Kind::SmallBold: l->setFont(fonts::comic(11, true)); break;
-            default: l->setFont(fonts::comic(16, true)); break;
-            }
-            if (row.kind == Kind::Equation) {
-                l->setFixedTextWidth(true);
-                l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-                l->setGeometry(row.x, row.y, row.w, row.h);
-            }
-            l->setText(QString::fromUtf8(row.text));
-            l->move(row.x, row.y);
-            elements_.*std::get<Label* VertexSurface::*>(row.slot) = l;
-            widget = l;
-        }
-        widget->setObjectName(QString::fromLatin1(row.name));
-        if (*row.hint)
-            widget->setToolTip(QString::fromUtf8(row.hint));
-    }
+    rows::build(kRows, this, elements_);
 
-    fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
-    fechar_->setObjectName(QStringLiteral("BitBtn1"));
-    fechar_->setGeometry(280, 424, 257, 25);
-    fechar_->setFont(fonts::comic(11));
-    fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
-    fechar_->setIconSize(QSize(18, 18));
-    fechar_->setCursor(Qt::PointingHandCursor);
-    fechar_->setDefault(true);
-    setCancelButton(fechar_);
-    fechar_->setMouseTracking(true);
-    fechar_->installEventFilter(this);
-    connect(fechar_, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);
+    QPushButton* fechar = elements_.BitBtn1;
+    fechar->setIcon(pictures::glyph(QStringLiteral("cross")));
+    fechar->setIconSize(QSize(18, 18));
+    fechar->setDefault(true);
+    setCancelButton(fechar);
+    fechar->setMouseTracking(true);
+    fechar->installEventFilter(this);
+    connect(fechar, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);
 
     announcement_ = new Announcement(this);
 }
@@ -201,7 +164,7 @@ void TCoordenada::Timer1Timer()
 // "&Fechar" (BitBtn1)
 void TCoordenada::BitBtn1Click()
 {
-    fechar_->setFont(fonts::comic(11));
+    elements_.BitBtn1->setFont(fonts::comic(11));
     reject();
 }
 
@@ -236,10 +199,10 @@ bool TCoordenada::event(QEvent* event)
 
 bool TCoordenada::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == fechar_ && event->type() == QEvent::MouseMove) {
+    if (watched == elements_.BitBtn1 && event->type() == QEvent::MouseMove) {
         QFont f = fonts::comic(11, true);
-        if (fechar_->font() != f)
-            fechar_->setFont(f);
+        if (elements_.BitBtn1->font() != f)
+            elements_.BitBtn1->setFont(f);
     }
     return SecondaryWindow::eventFilter(watched, event);
 }
@@ -247,7 +210,7 @@ bool TCoordenada::eventFilter(QObject* watched, QEvent* event)
 // The pointer over the window's own background sets "&Fechar" back to regular weight.
 void TCoordenada::mouseMoveEvent(QMouseEvent* event)
 {
-    if (childAt(event->position().toPoint()) == nullptr && fechar_->font().bold())
-        fechar_->setFont(fonts::comic(11));
+    if (childAt(event->position().toPoint()) == nullptr && elements_.BitBtn1->font().bold())
+        elements_.BitBtn1->setFont(fonts::comic(11));
     SecondaryWindow::mouseMoveEvent(event);
 }

@@ -45,6 +45,7 @@ struct VertexSurface {
     // V = (Xv, Yv)
     Label* Label9 = nullptr;
     Label* v = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // "&Fechar"
 };
 
 class TCoordenada : public SecondaryWindow {
@@ -83,7 +84,6 @@ private:
     std::function<void()> dropEquation_;
     QString equation_;
     VertexSurface elements_;  // none until the window is first shown
-    QPushButton* fechar_ = nullptr;
     QTimer* timer_ = nullptr;
     Announcement* announcement_ = nullptr;
     QString working_;  // what a reader is told of this showing once the window is active

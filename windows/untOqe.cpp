@@ -8,7 +8,7 @@ TOqe::TOqe()
     : HelpWindow(QStringLiteral("Oqe"), QStringLiteral("O que é Bhaskara ?"), QSize(960, 309), fonts::sans(11),
                  faceGrey(), Background::Own)
 {
-    build({{"Image1", HelpKind::Picture, 0, 0, 961, 311, "history.png"}});
+    build({{"Image1", &HelpElements::picture, Kind::Picture, 0, 0, 961, 311, "history.png", Face::Window}});
     // What the picture shows, in words, as a reader hears it.
     readPictureAsText("O que é Bhaskara ?",
                       "Chamar de \"fórmula de Bhaskara\" a fórmula que resolve a equação do 2º grau é um costume que se firmou no "

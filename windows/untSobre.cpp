@@ -10,13 +10,14 @@ Tsobre::Tsobre(Desktop& desktop)
                  faceGrey(), Background::FollowsMain)
 {
     build({
-        {"Shape1", HelpKind::Frame, 8, 29, 295, 69, ""},
-        {"Label1", HelpKind::Bold, 80, 8, 0, 0, "Velmora"},
-        {"Label2", HelpKind::Text, 16, 32, 0, 0, "Empresa: "},
-        {"Label3", HelpKind::Text, 72, 32, 0, 0, "Quorvanta"},
-        {"Label4", HelpKind::Text, 16, 56, 0, 0, "Site: "},
-        {"Label11", HelpKind::Link, 45, 55, 0, 0, velmora::settings::kWebSite},
-        {"Label5", HelpKind::Text, 16, 80, 0, 0, "Data de Fabricação: "},
-        {"Label6", HelpKind::Text, 128, 80, 0, 0, "5 de Maio de 2009"},
+        {"Shape1", &HelpElements::shapes, Kind::Outline, 8, 29, 295, 69, "", Face::Window},
+        {"Label1", &HelpElements::labels, Kind::Text, 80, 8, 0, 0, "Velmora", Face::Comic11Bold},
+        {"Label2", &HelpElements::labels, Kind::Text, 16, 32, 0, 0, "Empresa: ", Face::Comic11},
+        {"Label3", &HelpElements::labels, Kind::Text, 72, 32, 0, 0, "Quorvanta", Face::Comic11},
+        {"Label4", &HelpElements::labels, Kind::Text, 16, 56, 0, 0, "Site: ", Face::Comic11},
+        {"Label11", &HelpElements::link, Kind::Link, 45, 55, 0, 0, velmora::settings::kWebSite,
+         Face::Comic11Underlined},
+        {"Label5", &HelpElements::labels, Kind::Text, 16, 80, 0, 0, "Data de Fabricação: ", Face::Comic11},
+        {"Label6", &HelpElements::labels, Kind::Text, 128, 80, 0, 0, "5 de Maio de 2009", Face::Comic11},
     }, [this, &desktop] { connectWebLink(desktop); });
 }

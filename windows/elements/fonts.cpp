@@ -64,13 +64,40 @@ QFont sans(int pixels, bool bold)
     return font;
 }
 
-QFont boardLabel(velmora::ElementKind kind)
+QFont face(Face face)
+{
+    switch (face) {
+    case Face::Window: break;
+    case Face::Comic11: return comic(11);
+    case Face::Comic11Bold: return comic(11, true);
+    case Face::Comic11Underlined: {
+        QFont font = comic(11);
+        font.setUnderline(true);
+        return font;
+    }
+    case Face::Comic16Bold: return comic(16, true);
+    case Face::Comic27: return comic(27);
+    case Face::Comic27Bold: return comic(27, true);
+    case Face::Comic33: return comic(33);
+    case Face::Comic33Bold: return comic(33, true);
+    case Face::Comic33Italic: return comic(33, false, true);
+    case Face::Sans11: return sans(11);
+    case Face::Sans11Bold: return sans(11, true);
+    case Face::Sans13Bold: return sans(13, true);
+    case Face::Sans27: return sans(27);
+    }
+    return {};
+}
+
+Face boardFace(velmora::ElementKind kind)
 {
     switch (kind) {
-    case velmora::ElementKind::SmallLabel: return comic(27);
-    case velmora::ElementKind::SolutionLabel: return comic(33, false, true);
-    default: return comic(33);
+    case velmora::ElementKind::SmallLabel: return Face::Comic27;
+    case velmora::ElementKind::SolutionLabel: return Face::Comic33Italic;
+    default: return Face::Comic33;
     }
 }
+
+QFont boardLabel(velmora::ElementKind kind) { return face(boardFace(kind)); }
 
 }  // namespace fonts

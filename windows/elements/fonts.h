@@ -18,8 +18,28 @@ void registerEmbedded();
 QFont comic(int pixels, bool bold = false, bool italic = false);
 QFont sans(int pixels, bool bold = false);
 
+// The faces the windows' elements are drawn in, by face, pixel height and style.
+enum class Face {
+    Window,  // the window's own font, which the element keeps
+    Comic11,
+    Comic11Bold,
+    Comic11Underlined,
+    Comic16Bold,
+    Comic27,
+    Comic27Bold,
+    Comic33,
+    Comic33Bold,
+    Comic33Italic,
+    Sans11,
+    Sans11Bold,
+    Sans13Bold,
+    Sans27,
+};
+QFont face(Face face);
+
 // The face of a label of the resolution field, which the board draws with and measures by: large
 // 33 px, small 27 px, the solution set italic 33 px.
+Face boardFace(velmora::ElementKind kind);
 QFont boardLabel(velmora::ElementKind kind);
 
 }  // namespace fonts

@@ -8,70 +8,73 @@
 #include "elements/elements.h"
 #include "main/fieldreading.h"
 #include "elements/fonts.h"
-#include "elements/pictures.h"
+#include "elements/rows.h"
 #include "core/reading.h"
 
 using namespace velmora;
 
 namespace {
 
-constexpr pictures::Look kTransparent = pictures::Look::Transparent;
+using Row = rows::Row<ResolutionView>;
+using rows::Kind;
+
+// An element of the board's table as a row of the given kind. The board writes the texts and sizes
+// the elements from the resolution's state; a label keeps the table's height whatever its text.
+Row boardRow(const ElementInfo& info, Kind kind)
+{
+    const bool label = kind == Kind::Text;
+    const char* file = velmora::pictureFile(info.kind);
+    const fonts::Face face = label                ? fonts::boardFace(info.kind)
+                             : kind == Kind::Button ? fonts::Face::Comic11
+                                                    : fonts::Face::Window;
+    return {info.name, rows::KeptByWindow{}, kind, info.x, info.y, 0, label ? info.h : 0, file ? file : "", face,
+            info.hint};
+}
+
+// The field's own hit area, which carries the field's popup.
+const Row kHitArea = {"Image1", rows::KeptByWindow{}, Kind::HitArea, -1, 240, 1102, 396, "", fonts::Face::Window,
+                      "Campo de Resolução"};
 
 }  // namespace
 
 // Each element is kept as what it is, so that the view reaches it without a cast.
-void ResolutionView::create(const ElementInfo& sp, QWidget* surface)
+void ResolutionView::create(const ElementInfo& info, QWidget* surface)
 {
-    const std::size_t i = index(sp.id);
-    const auto makePicture = [&](Picture::Fit fit = Picture::Fit::Unscaled) {
-        return widgets_[i] = pictures_[i] =
-                   new Picture(surface, pictures::later(QString::fromLatin1(velmora::pictureFile(sp.kind)), kTransparent), fit);
-    };
-    switch (sp.kind) {
+    const std::size_t i = index(info.id);
+    switch (info.kind) {
     case ElementKind::LargeLabel:
     case ElementKind::SmallLabel:
-    case ElementKind::SolutionLabel: {
-        auto* label = new Label(surface, QString(), sp.h);
-        label->setFont(fonts::boardLabel(sp.kind));
-        label->setFixedTextWidth(sp.id == El::re || sp.id == El::p);
-        widgets_[i] = labels_[i] = label;
+    case ElementKind::SolutionLabel:
+        widgets_[i] = labels_[i] = rows::make<Label>(boardRow(info, Kind::Text), surface);
+        // The solution set and `p` keep their width whatever their text.
+        if (info.id == El::re || info.id == El::p)
+            labels_[i]->setFixedTextWidth(true);
         break;
-    }
     case ElementKind::PictureDelta:
     case ElementKind::PicturePlusMinus:
     case ElementKind::PictureRoot:
     // `ct` alone: its strokes stand clear of the status bar beneath it.
-    case ElementKind::PictureStroke: makePicture(); break;
-    case ElementKind::PictureStrokeScaled: makePicture(Picture::Fit::Scaled); break;
-    case ElementKind::Rule: widgets_[i] = rules_[i] = new Shape(surface); break;
-    case ElementKind::StepButton: {
-        auto* button = new QPushButton(surface);
-        button->setFont(fonts::comic(11));
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAutoDefault(false);
-        widgets_[i] = buttons_[i] = button;
+    case ElementKind::PictureStroke:
+        widgets_[i] = pictures_[i] = rows::make<Picture>(boardRow(info, Kind::TransparentPicture), surface);
         break;
-    }
+    case ElementKind::PictureStrokeScaled:
+        widgets_[i] = pictures_[i] = rows::make<Picture>(boardRow(info, Kind::ScaledTransparentPicture), surface);
+        break;
+    case ElementKind::Rule: widgets_[i] = rules_[i] = rows::make<Shape>(boardRow(info, Kind::Outline), surface); break;
+    case ElementKind::StepButton:
+        widgets_[i] = buttons_[i] = rows::make<QPushButton>(boardRow(info, Kind::Button), surface);
+        break;
     }
 }
 
 ResolutionView::ResolutionView(QWidget* surface, char separator) : separator_(separator)
 {
-    for (const ElementInfo& sp : elementTable()) {
-        create(sp, surface);
-        QWidget* widget = widgets_[index(sp.id)];
-        widget->setObjectName(QString::fromLatin1(sp.name));
-        widget->move(sp.x, sp.y);
-        if (*sp.hint)
-            widget->setToolTip(QString::fromUtf8(sp.hint));
-        widget->hide();
-
-        if (sp.id == El::re) {
-            hitArea_ = new Picture(surface);
-            hitArea_->setObjectName(QStringLiteral("Image1"));
-            hitArea_->setGeometry(-1, 240, 1102, 396);
-            hitArea_->setToolTip(QStringLiteral("Campo de Resolução"));
-        }
+    for (const ElementInfo& info : elementTable()) {
+        create(info, surface);
+        // Hidden until a state shows it.
+        widgets_[index(info.id)]->hide();
+        if (info.id == El::re)
+            hitArea_ = rows::make<Picture>(kHitArea, surface);
     }
     reading_ = new FieldReading(surface);
 }
