@@ -10,11 +10,21 @@
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
 #include "elements/pictures.h"
+#include "elements/rows.h"
 
 namespace {
 
 constexpr int kWidth = 720;
 constexpr int kHeight = 640;
+
+using Row = rows::Row<ExactSurface, ExactView>;
+using rows::Kind;
+using fonts::Face;
+
+const Row kRows[] = {
+    {"PaintBox1", &ExactSurface::view, Kind::Drawing, 8, 8, kWidth - 16, kHeight - 50, "", Face::Window, "", "Raízes Exatas"},
+    {"BitBtn1", &ExactSurface::BitBtn1, Kind::DialogButton, kWidth - 8 - 120, kHeight - 33, 120, 25, "&Fechar", Face::Window},
+};
 
 }  // namespace
 
@@ -23,9 +33,9 @@ Texatas::Texatas(Desktop& desktop, const QLocale& locale)
                       fonts::comic(11), faceGrey(), Background::Own),
       desktop_(desktop), separator_(decimalSeparator(locale))
 {
-    view_ = new ExactView(this);
-    view_->setGeometry(8, 8, kWidth - 16, kHeight - 50);
-    view_->setAccessibleName(QStringLiteral("Raízes Exatas"));
+    rows::build(kRows, this, elements_);
+    view_ = elements_.view;
+    fechar_ = elements_.BitBtn1;
 
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
@@ -35,12 +45,8 @@ Texatas::Texatas(Desktop& desktop, const QLocale& locale)
     popup_->addAction(copiar_);
     view_->setPopup(popup_);
 
-    fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
-    fechar_->setObjectName(QStringLiteral("BitBtn1"));
-    fechar_->setGeometry(kWidth - 8 - 120, kHeight - 33, 120, 25);
     fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
     fechar_->setIconSize(QSize(18, 18));
-    fechar_->setCursor(Qt::PointingHandCursor);
     fechar_->setDefault(true);
     setCancelButton(fechar_);
     connect(fechar_, &QPushButton::clicked, this, &Texatas::BitBtn1Click);

@@ -14,6 +14,12 @@ class QAction;
 class QMenu;
 class QPushButton;
 
+// The window's elements, made from its rows.
+struct ExactSurface {
+    ExactView* view = nullptr;       // PaintBox1: the exact roots, line by line
+    QPushButton* BitBtn1 = nullptr;  // "&Fechar"
+};
+
 class Texatas : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -29,8 +35,9 @@ public:
 private:
     Desktop& desktop_;
     char separator_;
-    ExactView* view_ = nullptr;
-    QPushButton* fechar_ = nullptr;
+    ExactSurface elements_;
+    ExactView* view_ = nullptr;        // elements_.view
+    QPushButton* fechar_ = nullptr;    // elements_.BitBtn1
     QMenu* popup_ = nullptr;
     QAction* copiar_ = nullptr;
 };

@@ -12,15 +12,29 @@
 #include "windows/graphview.h"
 #include "elements/numberlocale.h"
 #include "elements/pictures.h"
+#include "elements/rows.h"
+
+namespace {
+
+using Row = rows::Row<GraphSurface, GraphView>;
+using rows::Kind;
+using fonts::Face;
+
+const Row kRows[] = {
+    {"PaintBox1", &GraphSurface::plot, Kind::Drawing, 8, 8, 672, 396, "", Face::Window, "", "Gráfico da Parábola"},
+    {"BitBtn1", &GraphSurface::BitBtn1, Kind::DialogButton, 680 - 120, 413, 120, 25, "&Fechar", Face::Window},
+};
+
+}  // namespace
 
 Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
     : SecondaryWindow(QStringLiteral("grafico"), QStringLiteral("Gráfico da Parábola"), QSize(688, 446),
                       fonts::comic(11), faceGrey(), Background::Own),
       desktop_(desktop), separator_(decimalSeparator(locale))
 {
-    plot_ = new GraphView(this);
-    plot_->setGeometry(8, 8, 672, 396);
-    plot_->setAccessibleName(QStringLiteral("Gráfico da Parábola"));
+    rows::build(kRows, this, elements_);
+    plot_ = elements_.plot;
+    fechar_ = elements_.BitBtn1;
 
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
@@ -30,13 +44,10 @@ Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
     popup_->addAction(copiar_);
     plot_->setPopup(popup_);
     announcement_ = new Announcement(this);
+    announcement_->stackUnder(fechar_);
 
-    fechar_ = new QPushButton(QStringLiteral("&Fechar"), this);
-    fechar_->setObjectName(QStringLiteral("BitBtn1"));
-    fechar_->setGeometry(680 - 120, 413, 120, 25);
     fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
     fechar_->setIconSize(QSize(18, 18));
-    fechar_->setCursor(Qt::PointingHandCursor);
     fechar_->setDefault(true);
     setCancelButton(fechar_);
     connect(fechar_, &QPushButton::clicked, this, &Tgrafico::BitBtn1Click);

@@ -14,6 +14,12 @@ class QAction;
 class QMenu;
 class QPushButton;
 
+// The window's elements, made from its rows.
+struct GraphSurface {
+    GraphView* plot = nullptr;       // PaintBox1: the parabola, drawn to scale
+    QPushButton* BitBtn1 = nullptr;  // "&Fechar"
+};
+
 class Tgrafico : public SecondaryWindow {
     Q_OBJECT
 public:
@@ -32,8 +38,9 @@ protected:
 private:
     Desktop& desktop_;
     char separator_;
-    GraphView* plot_ = nullptr;
-    QPushButton* fechar_ = nullptr;
+    GraphSurface elements_;
+    GraphView* plot_ = nullptr;        // elements_.plot
+    QPushButton* fechar_ = nullptr;    // elements_.BitBtn1
     QMenu* popup_ = nullptr;
     QAction* copiar_ = nullptr;
     Announcement* announcement_ = nullptr;  // says what a copy put on the clipboard

@@ -49,7 +49,7 @@ void dress(Label* label, Kind kind, const char* text)
 void dress(QPushButton* button, Kind kind, const char* text)
 {
     button->setText(qs(text));
-    if (kind != Kind::PlainDialogButton)
+    if (kind != Kind::PlainDialogButton && kind != Kind::Hidden)
         button->setCursor(Qt::PointingHandCursor);
     if (kind == Kind::Button)
         button->setAutoDefault(false);

@@ -38,7 +38,7 @@ enum class Kind {
     Text,
     CentredText,  // keeps its box's width, the text centred in it
     Link,         // blue, under a pointing hand
-    // A label or a line edit that is made and never shown
+    // A label, a line edit or a button that is made and never shown
     Hidden,
     // Controls
     Field,              // a coefficient field, of the row's coefficient
@@ -46,6 +46,8 @@ enum class Kind {
     DialogButton,       // under a pointing hand; Enter presses it while it has the focus, as in a dialog
     PlainDialogButton,  // the same under the ordinary arrow
     List,               // a drop-down list, its entries the row's text, one a line
+    // A window's own class of element, which draws itself and says itself to a reader
+    Drawing,
 };
 
 // A row the window makes with rows::make and keeps itself.
@@ -83,6 +85,7 @@ void dress(Label* label, Kind kind, const char* text);
 void dress(QPushButton* button, Kind kind, const char* text);
 void dress(QComboBox* list, Kind kind, const char* text);
 void dress(QLineEdit* edit, Kind kind, const char* text);
+inline void dress(QWidget*, Kind, const char*) {}  // a drawing has no text of the row's
 void place(QWidget* element, const char* name, Kind kind, int x, int y, int w, int h, const char* hint,
            const char* spoken);
 

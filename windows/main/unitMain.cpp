@@ -31,6 +31,7 @@
 #include "elements/pictures.h"
 #include "platform/refreshscheduler.h"
 #include "main/resolutionview.h"
+#include "elements/rows.h"
 #include "windows/secondary.h"
 #include "elements/statusbar.h"
 #include "windows/untCoordenada.h"
@@ -173,19 +174,20 @@ void Tmain::buildSurface()
             w->resize(kSurfaceWidth - w->x(), w->height());
 }
 
+namespace {
+
+// "Remover" and "Adicionar" stand for two operations of the field and are never shown.
+const rows::Row<FieldOperations> kFieldOperations[] = {
+    {"Button8", &FieldOperations::Button8, rows::Kind::Hidden, 176, 552, 75, 65, "Remover", fonts::Face::Window},
+    {"Button9", &FieldOperations::Button9, rows::Kind::Hidden, 256, 552, 75, 65, "Adicionar", fonts::Face::Window},
+};
+
+}  // namespace
+
 void Tmain::buildResolutionField()
 {
     view_ = std::make_unique<ResolutionView>(surface_, separator_);
-    // "Remover" and "Adicionar" stand for two operations of the field and are never shown.
-    const std::tuple<const char*, const char*, int> operations[] = {{"Button8", "Remover", 176},
-                                                                   {"Button9", "Adicionar", 256}};
-    for (std::size_t i = 0; i < fieldOperations_.size(); ++i) {
-        const auto& [name, caption, x] = operations[i];
-        auto* button = fieldOperations_[i] = new QPushButton(QString::fromUtf8(caption), surface_);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(x, 552, 75, 65);
-        button->hide();
-    }
+    rows::build(kFieldOperations, surface_, fieldOperations_);
 
     res_ = initialResolution(&ResolutionView::measure);
 
@@ -201,7 +203,7 @@ void Tmain::buildResolutionField()
     QWidget* order[] = {fields_[0], fields_[1], fields_[2], elements_.Button1, elements_.Button2, elements_.Button3,
                         elements_.Button4, elements_.Button6, elements_.Button7, elements_.ComboBox1,
                         view_->widget(El::Button5), view_->widget(El::ultimobotao), view_->reading(),
-                        fieldOperations_[0], fieldOperations_[1], elements_.Button10, elements_.bc,
+                        fieldOperations_.Button8, fieldOperations_.Button9, elements_.Button10, elements_.bc,
                         elements_.Button11};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);

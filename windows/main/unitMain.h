@@ -28,6 +28,12 @@ class RefreshScheduler;
 class ResolutionView;
 class StatusBar;
 
+// "Remover" (Button8) and "Adicionar" (Button9): two operations of the resolution field, never shown.
+struct FieldOperations {
+    QPushButton* Button8 = nullptr;
+    QPushButton* Button9 = nullptr;
+};
+
 class Tmain : public QMainWindow {
     Q_OBJECT
 public:
@@ -148,8 +154,7 @@ private:
     int viewWidth_ = velmora::kViewWidth;
     // The widest board the window could hold when this resolution started.
     int room_ = 0;
-    // "Remover" and "Adicionar".
-    std::array<QPushButton*, 2> fieldOperations_{};
+    FieldOperations fieldOperations_;
     std::unique_ptr<ResolutionView> view_;
     MainMenus menus_;
     QTimer* timer_ = nullptr;
