@@ -59,20 +59,6 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
       desktop_(desktop),
       calc_(decimalSeparator(locale))
 {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-    bar->setGeometry(0, 0, 245, kMenuHeight);
-    menubarkey::install(bar);
-    QMenu* menu = bar->addMenu(QStringLiteral("Calculadora"));
-    menu->setObjectName(QStringLiteral("Mais1"));
-    QAction* doWindows = menu->addAction(QStringLiteral("Do Windows"));
-    doWindows->setObjectName(QStringLiteral("DoWindows1"));
-    connect(doWindows, &QAction::triggered, this, &Tcalc::DoWindows1Click);
-    menu->addSeparator()->setObjectName(QStringLiteral("V1"));
-    QAction* fechar = menu->addAction(QStringLiteral("Fechar"));
-    fechar->setObjectName(QStringLiteral("Fechar1"));
-    connect(fechar, &QAction::triggered, this, &QDialog::reject);
-
     auto* client = client_ = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setGeometry(0, kMenuHeight, 245, 260);
@@ -101,17 +87,37 @@ Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
     setKeyPreview();
 }
 
-// The display is measured in a face of its own, which the start does not need: it is made before
-// the window's first showing, in its place among the window's elements.
+// The display is measured in a face of its own, and a menu bar asks the style for its pictures,
+// which loads every image-format plugin installed: the start needs neither. Both are made before
+// the window's first showing, in their places among the window's elements.
 void Tcalc::buildContent()
 {
     if (display_)
         return;
+    buildMenu();
     display_ = new CalculatorDisplay(client_);
     display_->setObjectName(QStringLiteral("display"));
     display_->setFont(fonts::sans(11, true));
     display_->stackUnder(announcement_);
     refreshDisplay();
+}
+
+void Tcalc::buildMenu()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setGeometry(0, 0, 245, kMenuHeight);
+    bar->lower();  // the window's first element, above the keys
+    menubarkey::install(bar);
+    QMenu* menu = bar->addMenu(QStringLiteral("Calculadora"));
+    menu->setObjectName(QStringLiteral("Mais1"));
+    QAction* doWindows = menu->addAction(QStringLiteral("Do Windows"));
+    doWindows->setObjectName(QStringLiteral("DoWindows1"));
+    connect(doWindows, &QAction::triggered, this, &Tcalc::DoWindows1Click);
+    menu->addSeparator()->setObjectName(QStringLiteral("V1"));
+    QAction* fechar = menu->addAction(QStringLiteral("Fechar"));
+    fechar->setObjectName(QStringLiteral("Fechar1"));
+    connect(fechar, &QAction::triggered, this, &QDialog::reject);
 }
 
 QString Tcalc::displayText()

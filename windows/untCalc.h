@@ -66,6 +66,7 @@ private:
     void Button13Click();  // =
     void Button19Click();  // square root
     void DoWindows1Click();
+    void buildMenu();
     void present(const velmora::Calculator::KeyResult& result);
     // Has a screen reader say the display's number in words.
     void announceDisplay();
@@ -74,7 +75,7 @@ private:
     Desktop& desktop_;
     velmora::Calculator calc_;
     QWidget* client_ = nullptr;  // the keys and the display, under the menu bar
-    CalculatorDisplay* display_ = nullptr;  // none until the window is first shown
+    CalculatorDisplay* display_ = nullptr;  // none until the window is first shown, nor the menu bar
     Announcement* announcement_ = nullptr;
     CalculatorSurface keys_;
     bool firstShow_ = true;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDate>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,19 @@ class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { prepareApplication(); }
+
+    // The windows are made and the icon read without a guess at a picture's format: a guess loads
+    // every image-format plugin installed, and once loaded a plugin stays. First, for that reason.
+    void startLoadsNoImageFormatPlugin()
+    {
+        Program p;
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("the process's mapped files cannot be read here");
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(!mapped.isEmpty());
+        QVERIFY2(!mapped.contains("/imageformats/"), "an image-format plugin was loaded at start");
+    }
 
     void introductionComesFirst()
     {

@@ -18,6 +18,19 @@ QByteArray embedded(const char* path)
     return resource.uncompressedData();
 }
 
+// The family each face is asked for by: its own name, or its look-alike's where the system lacks it.
+QString& comicFamily()
+{
+    static QString family = QString::fromLatin1(kComic);
+    return family;
+}
+
+QString& sansFamily()
+{
+    static QString family = QString::fromLatin1(kSans);
+    return family;
+}
+
 }  // namespace
 
 void registerEmbedded()
@@ -45,11 +58,19 @@ void registerEmbedded()
         QFont::insertSubstitutions(QString::fromLatin1(kComic), comicFamilies);
     if (!sansFamilies.isEmpty())
         QFont::insertSubstitutions(QString::fromLatin1(kSans), sansFamilies);
+    // A face the system lacks is asked for by its look-alike's name from the start: asked for by
+    // its own, it would be looked for in vain, with a list of fallbacks worked out for it, each
+    // time a style of it is first loaded, and the substitute taken all the same.
+    const QStringList installed = QFontDatabase::families();
+    if (!comicFamilies.isEmpty() && !installed.contains(comicFamily(), Qt::CaseInsensitive))
+        comicFamily() = comicFamilies.first();
+    if (!sansFamilies.isEmpty() && !installed.contains(sansFamily(), Qt::CaseInsensitive))
+        sansFamily() = sansFamilies.first();
 }
 
 QFont comic(int pixels, bool bold, bool italic)
 {
-    QFont font(QString::fromLatin1(kComic));
+    QFont font(comicFamily());
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
@@ -58,7 +79,7 @@ QFont comic(int pixels, bool bold, bool italic)
 
 QFont sans(int pixels, bool bold)
 {
-    QFont font(QString::fromLatin1(kSans));
+    QFont font(sansFamily());
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;

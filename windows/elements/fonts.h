@@ -14,7 +14,8 @@ inline constexpr const char* kSans = "MS Sans Serif";
 // Registers the embedded faces; call once after the application object exists.
 void registerEmbedded();
 
-// Sizes are pixel heights of the characters (11 px is 8 pt at 96 dpi).
+// Sizes are pixel heights of the characters (11 px is 8 pt at 96 dpi). Once the faces are
+// registered, a face the system lacks comes by its look-alike's family name.
 QFont comic(int pixels, bool bold = false, bool italic = false);
 QFont sans(int pixels, bool bold = false);
 

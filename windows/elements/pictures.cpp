@@ -4,12 +4,23 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 namespace pictures {
 
 namespace {
 
 bool highDensity() { return qGuiApp && qGuiApp->devicePixelRatio() > 1.0; }
+
+// A picture of the program's own, read in the format its name ends with. Left to guess, the reader
+// would load every image-format plugin installed and ask each whether it reads the file before the
+// first window is up: a PNG needs none of them, a JPEG only its own.
+QPixmap read(const QString& name)
+{
+    QImageReader reader(QStringLiteral(":/pictures/") + name, name.section(QLatin1Char('.'), -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 // Pictures live as long as the application object; the screen's density does not change under it.
 struct Decoded {
@@ -35,13 +46,13 @@ QPixmap decode(const QString& name)
     if (highDensity()) {
         QString big = name;
         big.insert(big.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-        QPixmap pixmap(QStringLiteral(":/pictures/") + big);
+        QPixmap pixmap = read(big);
         if (!pixmap.isNull()) {
             pixmap.setDevicePixelRatio(2.0);
             return pixmap;
         }
     }
-    return QPixmap(QStringLiteral(":/pictures/") + name);
+    return read(name);
 }
 
 QPixmap withoutBackground(const QPixmap& pixmap)
@@ -99,9 +110,9 @@ QIcon applicationIcon()
 {
     QIcon& icon = decoded().applicationIcon;
     if (icon.isNull()) {
-        icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon.png")));
+        icon.addPixmap(read(QStringLiteral("icon.png")));
         if (highDensity())
-            icon.addPixmap(QPixmap(QStringLiteral(":/pictures/icon@2x.png")));
+            icon.addPixmap(read(QStringLiteral("icon@2x.png")));
     }
     return icon;
 }
