@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-CalculatorDisplay::CalculatorDisplay(QWidget* parent) : Label(parent)
+CalculatorDisplay::CalculatorDisplay(QWidget* parent, const QString& text, int height) : Label(parent, text, height)
 {
     setFixedTextWidth(true);
 }

@@ -8,7 +8,8 @@
 
 class CalculatorDisplay : public Label {
 public:
-    explicit CalculatorDisplay(QWidget* parent);
+    // Made as a label is.
+    explicit CalculatorDisplay(QWidget* parent, const QString& text = {}, int height = 0);
 
     // Sets the text and resizes the label to it, as Label::setText does. `kept` is how many
     // characters at its start are known to be those of the text before.

@@ -51,6 +51,9 @@ const Row kRows[] = {
      "raiz quadrada"},
 };
 
+// The display, made before the window's first showing; its text stands right-aligned in the frame.
+const Row kDisplay = {"display", rows::KeptByWindow{}, Kind::Drawing, 0, 0, 0, 0, "", Face::Sans11Bold};
+
 }  // namespace
 
 Tcalc::Tcalc(Desktop& desktop, const QLocale& locale)
@@ -95,9 +98,7 @@ void Tcalc::buildContent()
     if (display_)
         return;
     buildMenu();
-    display_ = new CalculatorDisplay(client_);
-    display_->setObjectName(QStringLiteral("display"));
-    display_->setFont(fonts::sans(11, true));
+    display_ = rows::make<CalculatorDisplay>(kDisplay, client_);
     display_->stackUnder(announcement_);
     refreshDisplay();
 }
