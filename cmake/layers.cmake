@@ -1,8 +1,8 @@
-# Refuses an include that climbs the rooms: core ← platform ← elements ← windows ← main ← app.
+# Refuses an include that climbs the rooms: core ← elements ← platform ← windows ← main ← app.
 # A room's folder on the include path already stops "main/unitMain.h" from below; this also stops a
 # relative path ("../main/unitMain.h"), which the compiler finds beside the file, and Qt in core/.
 # cmake -DSOURCE_DIR=<project> [-DSTAMP=<file>] -P layers.cmake
-set(rooms core platform elements windows main app)
+set(rooms core elements platform windows main app)
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
   ${SOURCE_DIR}/core/*.h ${SOURCE_DIR}/core/*.cpp
   ${SOURCE_DIR}/windows/*.h ${SOURCE_DIR}/windows/*.cpp
@@ -37,7 +37,7 @@ foreach(file ${files})
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "Includes that climb the rooms (core ← platform ← elements ← windows ← main ← app):\n${faults}")
+  message(FATAL_ERROR "Includes that climb the rooms (core ← elements ← platform ← windows ← main ← app):\n${faults}")
 endif()
 if(STAMP)
   file(TOUCH ${STAMP})

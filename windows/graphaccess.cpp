@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QPointer>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 #include "elements/coretext.h"
 #include "windows/graphview.h"
 

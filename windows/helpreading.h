@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 #include "elements/elements.h"
 
 // The window's texts and pictures of text in reading order, in words, as one label a reader reads

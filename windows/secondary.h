@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 #include "elements/palettes.h"
 
 class KeyPreview;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 
 class QMenu;
 class QPainter;

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 #include "elements/announcement.h"
 #include "platform/desktop.h"
 #include "elements/elements.h"

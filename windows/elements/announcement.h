@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 
 class Announcement : public QWidget, public accessibility::Element {
     Q_OBJECT

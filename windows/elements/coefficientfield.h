@@ -7,7 +7,7 @@
 
 #include <QLineEdit>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 #include "core/fieldfilter.h"
 
 class CoefficientField : public QLineEdit, public accessibility::Element {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 
 class StatusBar : public QWidget, public accessibility::Element {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 
 class QMenu;
 

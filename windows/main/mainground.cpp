@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+#include "platform/accessibility.h"
+
 namespace {
 
 const char* const kLeftOut = "velmoraLeftOut";

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 #include "elements/elements.h"
 
 class MainGround : public Ground, public accessibility::Element {

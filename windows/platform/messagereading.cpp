@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "core/spoken.h"
-#include "platform/accessibility.h"
+#include "elements/accessible.h"
 
 namespace messagereading {
 
