@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/commandline.h"
-#include "platform/desktop.h"
 #include "app/startup.h"
-#include "main/unitMain.h"
 #include "app/windowset.h"
+#include "main/unitMain.h"
+#include "platform/desktop.h"
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 namespace {

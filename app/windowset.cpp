@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
-#include "platform/accessibility.h"
 #include "elements/fonts.h"
 #include "elements/pictures.h"
-#include "windows/unitExemplo.h"
 #include "main/unitMain.h"
+#include "platform/accessibility.h"
+#include "windows/unitExemplo.h"
 #include "windows/untAjuda1.h"
 #include "windows/untAjuda2.h"
 #include "windows/untCalc.h"

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "core/contrast.h"
-#include "platform/desktop.h"
+#include "core/spoken.h"
 #include "elements/coretext.h"
 #include "elements/elements.h"
-#include "windows/helpreading.h"
 #include "elements/pictures.h"
-#include "core/spoken.h"
+#include "platform/desktop.h"
+#include "windows/helpreading.h"
 
 void HelpWindow::build(std::initializer_list<HelpRow> rows, std::function<void()> then)
 {

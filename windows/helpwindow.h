@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "windows/secondary.h"
 #include "elements/rows.h"
 #include "windows/helpreading.h"
+#include "windows/secondary.h"
 
 class Desktop;
 class Label;

@@ -9,10 +9,10 @@
 #include <QWindow>
 
 #include "core/contrast.h"
-#include "elements/elements.h"
-#include "elements/controlfilter.h"
-#include "platform/frameextents.h"
 #include "core/windowplace.h"
+#include "elements/controlfilter.h"
+#include "elements/elements.h"
+#include "platform/frameextents.h"
 
 // A secondary window, as a reader meets it.
 class WindowInterface : public QAccessibleWidget {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <span>
 
-#include "platform/desktop.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
 #include "elements/pictures.h"
+#include "platform/desktop.h"
 
 Tintro::Tintro(Desktop& desktop)
     : HelpWindow(QStringLiteral("intro"), QStringLiteral("Introdução"), QSize(817, 345), fonts::comic(11),

@@ -5,15 +5,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "core/reading.h"
 #include "elements/announcement.h"
-#include "windows/calcdisplay.h"
-#include "platform/desktop.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
 #include "elements/menubarkey.h"
 #include "elements/numberlocale.h"
 #include "elements/rows.h"
-#include "core/reading.h"
+#include "platform/desktop.h"
+#include "windows/calcdisplay.h"
 
 namespace {
 

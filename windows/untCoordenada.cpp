@@ -5,15 +5,15 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "core/reading.h"
+#include "core/vertex.h"
 #include "elements/announcement.h"
-#include "platform/desktop.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
 #include "elements/pictures.h"
 #include "elements/rows.h"
-#include "core/reading.h"
-#include "core/vertex.h"
+#include "platform/desktop.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "windows/secondary.h"
 #include "core/vertex.h"
+#include "windows/secondary.h"
 
 class Announcement;
 class Desktop;

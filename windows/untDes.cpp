@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "elements/fonts.h"
 #include "core/settings.h"
+#include "elements/fonts.h"
 
 Tdes::Tdes(Desktop& desktop)
     : HelpWindow(QStringLiteral("des"), QStringLiteral("Sobre o Desenvolvedor"), QSize(351, 155), fonts::comic(11),

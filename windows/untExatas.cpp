@@ -4,13 +4,13 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "platform/desktop.h"
 #include "core/exactroots.h"
-#include "windows/exactview.h"
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
 #include "elements/pictures.h"
 #include "elements/rows.h"
+#include "platform/desktop.h"
+#include "windows/exactview.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "elements/announcement.h"
-#include "platform/desktop.h"
-#include "core/notices.h"
-#include "elements/fonts.h"
 #include "core/graph.h"
-#include "windows/graphview.h"
+#include "core/notices.h"
+#include "elements/announcement.h"
+#include "elements/fonts.h"
 #include "elements/numberlocale.h"
 #include "elements/pictures.h"
 #include "elements/rows.h"
+#include "platform/desktop.h"
+#include "windows/graphview.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "elements/fonts.h"
 #include "core/settings.h"
+#include "elements/fonts.h"
 
 Tsobre::Tsobre(Desktop& desktop)
     : HelpWindow(QStringLiteral("sobre"), QStringLiteral("Sobre a Calculadora"), QSize(307, 131), fonts::comic(11),

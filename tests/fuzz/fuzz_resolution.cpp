@@ -12,8 +12,8 @@
 // fraction bar spans its fraction.
 #include <cmath>
 
-#include "reference.h"
 #include "core/resolution.h"
+#include "reference.h"
 
 namespace {
 

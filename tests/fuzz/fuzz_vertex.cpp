@@ -3,8 +3,8 @@
 //
 // Input: three lines, the texts of a, b and c. Lines that read as 32-bit whole numbers also go to
 // the window straight, whether or not the command would let them through.
-#include "reference.h"
 #include "core/vertex.h"
+#include "reference.h"
 
 namespace {
 

@@ -19,11 +19,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "elements/fonts.h"
 #include "core/contentframe.h"
-#include "layoutcheck.h"
 #include "core/resolution.h"
 #include "core/windowplace.h"
+#include "elements/fonts.h"
+#include "layoutcheck.h"
 
 using namespace velmora;
 

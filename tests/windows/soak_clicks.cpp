@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/desktop.h"
-#include "main/unitMain.h"
 #include "app/windowset.h"
+#include "main/unitMain.h"
+#include "platform/desktop.h"
 
 namespace {
 

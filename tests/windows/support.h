@@ -21,11 +21,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/windowset.h"
+#include "main/unitMain.h"
 #include "platform/desktop.h"
 #include "platform/refreshscheduler.h"
 #include "windows/secondary.h"
-#include "main/unitMain.h"
-#include "app/windowset.h"
 
 struct ShownMessage {
     velmora::MessageKind kind;

@@ -10,15 +10,15 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "core/reading.h"
 #include "elements/accessible.h"
 #include "elements/announcement.h"
-#include "platform/desktop.h"
 #include "elements/elements.h"
-#include "windows/helpwindow.h"
-#include "main/fieldreading.h"
-#include "core/reading.h"
 #include "elements/statusbar.h"
+#include "main/fieldreading.h"
+#include "platform/desktop.h"
 #include "support.h"
+#include "windows/helpwindow.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <algorithm>
 
 #include "core/contrast.h"
-#include "elements/elements.h"
 #include "core/resolution.h"
+#include "elements/elements.h"
 #include "elements/statusbar.h"
 #include "support.h"
 

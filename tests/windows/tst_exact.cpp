@@ -8,8 +8,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "windows/exactview.h"
 #include "support.h"
+#include "windows/exactview.h"
 #include "windows/untExatas.h"
 
 namespace {

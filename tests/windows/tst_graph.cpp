@@ -10,8 +10,8 @@
 
 #include "elements/announcement.h"
 #include "elements/elements.h"
-#include "windows/graphview.h"
 #include "support.h"
+#include "windows/graphview.h"
 #include "windows/untGrafico.h"
 
 namespace {

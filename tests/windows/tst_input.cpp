@@ -12,8 +12,8 @@
 
 #include "elements/elements.h"
 #include "support.h"
-#include "windows/untCoordenada.h"
 #include "windows/unitExemplo.h"
+#include "windows/untCoordenada.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "core/resolution.h"
 #include "elements/elements.h"
 #include "layoutcheck.h"
-#include "core/resolution.h"
 #include "support.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QTime>
 
 #include "elements/elements.h"
-#include "platform/refreshscheduler.h"
 #include "elements/statusbar.h"
+#include "platform/refreshscheduler.h"
 #include "support.h"
 #include "windows/untGrafico.h"
 

@@ -4,9 +4,9 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+#include "core/reading.h"
 #include "elements/coretext.h"
 #include "elements/graphemes.h"
-#include "core/reading.h"
 
 using velmora::kFieldMaxLength;
 

@@ -7,8 +7,8 @@
 
 #include <QLineEdit>
 
-#include "elements/accessible.h"
 #include "core/fieldfilter.h"
+#include "elements/accessible.h"
 
 class CoefficientField : public QLineEdit, public accessibility::Element {
     Q_OBJECT

@@ -14,10 +14,10 @@
 #include <variant>
 #include <vector>
 
+#include "core/fieldfilter.h"
 #include "elements/coefficientfield.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
-#include "core/fieldfilter.h"
 
 namespace rows {
 

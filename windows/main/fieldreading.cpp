@@ -6,8 +6,8 @@
 #include <QMenu>
 #include <QPainter>
 
-#include "elements/announcement.h"
 #include "core/contrast.h"
+#include "elements/announcement.h"
 #include "elements/popupkey.h"
 
 FieldReading::FieldReading(QWidget* surface) : QWidget(surface)

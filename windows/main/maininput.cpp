@@ -13,8 +13,8 @@
 #include "elements/coefficientfield.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
-#include "main/mainsurface.h"
 #include "elements/palettes.h"
+#include "main/mainsurface.h"
 
 MainInput::MainInput(QWidget* window) : window_(window)
 {

@@ -9,10 +9,10 @@
 
 #include "elements/coefficientfield.h"
 #include "elements/elements.h"
-#include "main/fieldreading.h"
-#include "main/mainsurface.h"
 #include "elements/menubarkey.h"
 #include "elements/popupkey.h"
+#include "main/fieldreading.h"
+#include "main/mainsurface.h"
 #include "main/resolutionview.h"
 #include "main/unitMain.h"
 

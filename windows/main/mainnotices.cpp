@@ -1,10 +1,10 @@
 // What the main window has a screen reader say where a key shows nothing on screen: a character a
 // field refuses, and Enter in the last field while Calcular cannot run. The words come from core.
+#include "core/notices.h"
 #include "elements/coefficientfield.h"
 #include "elements/coretext.h"
 #include "main/fieldreading.h"
 #include "main/maininput.h"
-#include "core/notices.h"
 #include "main/resolutionview.h"
 #include "main/unitMain.h"
 

@@ -7,13 +7,13 @@
 #include <QTime>
 #include <QTimer>
 
+#include "core/reading.h"
 #include "elements/coefficientfield.h"
 #include "elements/coretext.h"
 #include "elements/elements.h"
-#include "core/reading.h"
-#include "platform/refreshscheduler.h"
 #include "elements/statusbar.h"
 #include "main/unitMain.h"
+#include "platform/refreshscheduler.h"
 
 using namespace velmora;
 

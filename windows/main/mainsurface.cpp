@@ -1,9 +1,9 @@
 #include "main/mainsurface.h"
 
-#include "elements/pictures.h"
-#include "elements/palettes.h"
-#include "elements/rows.h"
 #include "core/settings.h"
+#include "elements/palettes.h"
+#include "elements/pictures.h"
+#include "elements/rows.h"
 
 namespace mainsurface {
 

@@ -4,12 +4,12 @@
 #include <QPushButton>
 
 #include "core/contrast.h"
+#include "core/reading.h"
 #include "elements/coretext.h"
 #include "elements/elements.h"
-#include "main/fieldreading.h"
 #include "elements/fonts.h"
 #include "elements/rows.h"
-#include "core/reading.h"
+#include "main/fieldreading.h"
 
 using namespace velmora;
 

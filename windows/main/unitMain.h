@@ -8,12 +8,12 @@
 #include <array>
 #include <memory>
 
+#include "core/contentframe.h"
+#include "core/refresh.h"
+#include "core/resolution.h"
 #include "main/mainmenus.h"
 #include "main/mainsurface.h"
 #include "main/openedwindows.h"
-#include "core/refresh.h"
-#include "core/contentframe.h"
-#include "core/resolution.h"
 
 class Desktop;
 class MainGround;
