@@ -11,6 +11,7 @@
 #include "core/contrast.h"
 #include "elements/elements.h"
 #include "elements/controlfilter.h"
+#include "elements/fonts.h"
 #include "platform/frameextents.h"
 #include "core/windowplace.h"
 
@@ -131,6 +132,8 @@ void SecondaryWindow::giveToOwner()
 void SecondaryWindow::setVisible(bool visible)
 {
     if (visible) {
+        if (allFaces_)
+            fonts::registerRemaining();
         giveToOwner();
         buildContent();
         inkOnGround(background_);
