@@ -12,6 +12,7 @@
 #include "core/windowplace.h"
 #include "elements/controlfilter.h"
 #include "elements/elements.h"
+#include "elements/fonts.h"
 #include "platform/frameextents.h"
 
 // A secondary window, as a reader meets it.
@@ -131,6 +132,8 @@ void SecondaryWindow::giveToOwner()
 void SecondaryWindow::setVisible(bool visible)
 {
     if (visible) {
+        if (allFaces_)
+            fonts::registerRemaining();
         giveToOwner();
         buildContent();
         inkOnGround(background_);

@@ -49,6 +49,8 @@ protected:
     // Builds what the window shows, if it has not been built yet: before its first showing, or on
     // first access to what it shows.
     virtual void buildContent() {}
+    // The window draws only in the faces registered first, so it can come up before the others are.
+    void drawnInFirstFaces() { allFaces_ = false; }
     // Runs before the window becomes visible, after the background rule.
     virtual void formShow() {}
     // With key preview on, every key pressed in the window reaches formKeyDown before its
@@ -77,6 +79,7 @@ private:
     QColor background_;
     Background rule_;
     bool shownBefore_ = false;
+    bool allFaces_ = true;
     QWidget* owner_ = nullptr;
     KeyPreview* keyPreview_ = nullptr;  // a child of the window, on its controls
 };

@@ -18,6 +18,7 @@ Tintro::Tintro(Desktop& desktop)
       desktop_(desktop)
 {
     setWindowIcon(pictures::applicationIcon());
+    drawnInFirstFaces();
     // What the picture shows, in words, as a reader hears it.
     readPictureAsText("Os coeficientes da equação",
                       "Figura: a x ao quadrado mais b x mais c igual a 0. Uma seta do b diz: b está sempre junto do x. Uma seta do a "

@@ -31,6 +31,15 @@ QString& sansFamily()
     return family;
 }
 
+// The family names the embedded faces carry.
+constexpr const char* kComicLookAlike = "Comic Neue";
+constexpr const char* kSansLookAlike = "Liberation Sans";
+
+void add(const char* file)
+{
+    QFontDatabase::addApplicationFontFromData(embedded(file));
+}
+
 }  // namespace
 
 void registerEmbedded()
@@ -39,33 +48,33 @@ void registerEmbedded()
     if (done)
         return;
     done = true;
-    QStringList comicFamilies;
-    QStringList sansFamilies;
-    for (const char* file : {":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf",
-                             ":/fonts/ComicNeue-Italic.otf", ":/fonts/ComicNeue-BoldItalic.otf"}) {
-        const int id = QFontDatabase::addApplicationFontFromData(embedded(file));
-        if (id >= 0)
-            comicFamilies << QFontDatabase::applicationFontFamilies(id);
-    }
-    for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFontFromData(embedded(file));
-        if (id >= 0)
-            sansFamilies << QFontDatabase::applicationFontFamilies(id);
-    }
-    comicFamilies.removeDuplicates();
-    sansFamilies.removeDuplicates();
-    if (!comicFamilies.isEmpty())
-        QFont::insertSubstitutions(QString::fromLatin1(kComic), comicFamilies);
-    if (!sansFamilies.isEmpty())
-        QFont::insertSubstitutions(QString::fromLatin1(kSans), sansFamilies);
+    // The introduction, the first window up, draws only these two; the others follow once it has
+    // been drawn.
+    add(":/fonts/ComicNeue-Regular.otf");
+    add(":/fonts/ComicNeue-Bold.otf");
+    const QString comicLookAlike = QString::fromLatin1(kComicLookAlike);
+    const QString sansLookAlike = QString::fromLatin1(kSansLookAlike);
+    QFont::insertSubstitutions(QString::fromLatin1(kComic), {comicLookAlike});
+    QFont::insertSubstitutions(QString::fromLatin1(kSans), {sansLookAlike});
     // A face the system lacks is asked for by its look-alike's name from the start: asked for by
     // its own, it would be looked for in vain, with a list of fallbacks worked out for it, each
     // time a style of it is first loaded, and the substitute taken all the same.
     const QStringList installed = QFontDatabase::families();
-    if (!comicFamilies.isEmpty() && !installed.contains(comicFamily(), Qt::CaseInsensitive))
-        comicFamily() = comicFamilies.first();
-    if (!sansFamilies.isEmpty() && !installed.contains(sansFamily(), Qt::CaseInsensitive))
-        sansFamily() = sansFamilies.first();
+    if (!installed.contains(comicFamily(), Qt::CaseInsensitive))
+        comicFamily() = comicLookAlike;
+    if (!installed.contains(sansFamily(), Qt::CaseInsensitive))
+        sansFamily() = sansLookAlike;
+}
+
+void registerRemaining()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    for (const char* file : {":/fonts/ComicNeue-Italic.otf", ":/fonts/ComicNeue-BoldItalic.otf",
+                             ":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
+        add(file);
 }
 
 QFont comic(int pixels, bool bold, bool italic)

@@ -11,8 +11,11 @@ namespace fonts {
 inline constexpr const char* kComic = "Comic Sans MS";
 inline constexpr const char* kSans = "MS Sans Serif";
 
-// Registers the embedded faces; call once after the application object exists.
+// Registers the embedded faces the introduction draws (the regular and bold of the look-alike of
+// Comic Sans MS); call once after the application object exists.
 void registerEmbedded();
+// Registers the other embedded faces; call before a window that draws them is first shown.
+void registerRemaining();
 
 // Sizes are pixel heights of the characters (11 px is 8 pt at 96 dpi). Once the faces are
 // registered, a face the system lacks comes by its look-alike's family name.

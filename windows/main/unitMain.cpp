@@ -97,6 +97,7 @@ Tmain::Tmain(Desktop& desktop, const QLocale& locale)
 
 void Tmain::buildContent()
 {
+    fonts::registerRemaining();
     if (built_)
         return;
     built_ = true;
