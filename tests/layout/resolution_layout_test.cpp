@@ -451,6 +451,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(fonts);
     Q_INIT_RESOURCE(pictures);
     fonts::registerEmbedded();
+    fonts::registerRemaining();
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
