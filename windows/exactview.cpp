@@ -124,6 +124,7 @@ void drawRadical(QPainter& p, const ExactItem& item)
 class ExactInterface : public accessibility::ReadOnlyLines {
 public:
     explicit ExactInterface(ExactView* w) : ReadOnlyLines(w) {}
+    using ReadOnlyLines::text;
 
     ExactView* view() const { return static_cast<ExactView*>(widget()); }
 
