@@ -22,7 +22,7 @@ export WINEQT_FORCE_STDERR_LOGGING=1
 # when it ends, and the caller's pipes are not held open after the test.
 output=$(mktemp "$session/output.XXXXXX")
 status=0
-wine "$@" >"$output" 2>&1 </dev/null || status=$?
+"$(dirname "$0")/wine.sh" "$output" "$@" || status=$?
 cat "$output"
 rm -f "$output"
 exit "$status"

@@ -70,7 +70,8 @@ case $what in
     wineserver --foreground --persistent >"$session/wineserver.log" 2>&1 &
     echo $! >"$session/wineserver.pid"
     started=$SECONDS
-    if ! wine wineboot --init >"$session/wineboot.log" 2>&1; then
+    : >"$session/wineboot.log"
+    if ! "$(dirname "$0")/wine.sh" "$session/wineboot.log" wineboot --init; then
       echo "session.sh: the Wine prefix was not created:" >&2
       cat "$session/wineboot.log" >&2
       stop

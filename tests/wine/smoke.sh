@@ -38,7 +38,8 @@ shot() {
 # not held open after the test.
 wine_log=$session/smoke-wine.log
 : >"$wine_log"
-wine() { command wine "$@" >>"$wine_log" 2>&1 </dev/null; }
+here=$(dirname "$0")
+wine() { "$here/wine.sh" "$wine_log" "$@"; }
 # shellcheck source=/dev/null
 . "$session/environment"
 # The real Windows platform, and only what the installed folder holds.
@@ -88,7 +89,8 @@ step "starting the installed program"
 # Started by Wine itself rather than through the Start-menu entry, whose "start" does not wait for
 # the program and so could not give its exit status.
 log=$session/velmora.log
-command wine "C:\\Program Files\\Velmora\\velmora.exe" >"$log" 2>&1 </dev/null &
+: >"$log"
+"$here/wine.sh" "$log" "C:\\Program Files\\Velmora\\velmora.exe" &
 pid=$!
 # If the test fails, the program is ended by its process id: the one running the installed
 # velmora.exe in this test's prefix.
