@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -13,6 +14,7 @@
 #include "elements/controlfilter.h"
 #include "elements/elements.h"
 #include "elements/fonts.h"
+#include "elements/pictures.h"
 #include "platform/frameextents.h"
 
 // A secondary window, as a reader meets it.
@@ -158,6 +160,14 @@ void SecondaryWindow::centre()
         velmora::centredClient({area.x(), area.y(), area.width(), area.height()}, width(), height(),
                                {margins.left(), margins.top(), margins.right(), margins.bottom()});
     setGeometry(p.x, p.y, width(), height());
+}
+
+void SecondaryWindow::setCloseButton(QPushButton* button)
+{
+    button->setIcon(pictures::glyph(QStringLiteral("cross")));
+    button->setIconSize(QSize(18, 18));
+    button->setDefault(true);
+    cancel_ = button;
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event)

@@ -13,6 +13,7 @@
 
 class KeyPreview;
 class QAbstractButton;
+class QPushButton;
 
 class SecondaryWindow : public QDialog, public accessibility::Element {
     Q_OBJECT
@@ -42,8 +43,9 @@ public:
     QAccessibleInterface* makeInterface() override;
 
 protected:
-    // The button Esc presses. A window without one does nothing with Esc.
-    void setCancelButton(QAbstractButton* button) { cancel_ = button; }
+    // The window's Fechar: the cross before its caption, the default button, and the button Esc
+    // presses. A window without one does nothing with Esc.
+    void setCloseButton(QPushButton* button);
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // Builds what the window shows, if it has not been built yet: before its first showing, or on

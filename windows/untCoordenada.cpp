@@ -11,7 +11,6 @@
 #include "elements/elements.h"
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
-#include "elements/pictures.h"
 #include "elements/rows.h"
 #include "platform/desktop.h"
 
@@ -83,10 +82,7 @@ void TCoordenada::buildContent()
     rows::build(kRows, this, elements_);
 
     QPushButton* fechar = elements_.BitBtn1;
-    fechar->setIcon(pictures::glyph(QStringLiteral("cross")));
-    fechar->setIconSize(QSize(18, 18));
-    fechar->setDefault(true);
-    setCancelButton(fechar);
+    setCloseButton(fechar);
     fechar->setMouseTracking(true);
     fechar->installEventFilter(this);
     connect(fechar, &QPushButton::clicked, this, &TCoordenada::BitBtn1Click);

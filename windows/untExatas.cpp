@@ -7,7 +7,6 @@
 #include "core/exactroots.h"
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
-#include "elements/pictures.h"
 #include "elements/rows.h"
 #include "platform/desktop.h"
 #include "windows/exactview.h"
@@ -34,8 +33,6 @@ Texatas::Texatas(Desktop& desktop, const QLocale& locale)
       desktop_(desktop), separator_(decimalSeparator(locale))
 {
     rows::build(kRows, this, elements_);
-    view_ = elements_.view;
-    fechar_ = elements_.BitBtn1;
 
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
@@ -43,18 +40,15 @@ Texatas::Texatas(Desktop& desktop, const QLocale& locale)
     copiar_->setObjectName(QStringLiteral("Copiar1"));
     connect(copiar_, &QAction::triggered, this, &Texatas::Copiar1Click);
     popup_->addAction(copiar_);
-    view_->setPopup(popup_);
+    elements_.view->setPopup(popup_);
 
-    fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
-    fechar_->setIconSize(QSize(18, 18));
-    fechar_->setDefault(true);
-    setCancelButton(fechar_);
-    connect(fechar_, &QPushButton::clicked, this, &Texatas::BitBtn1Click);
+    setCloseButton(elements_.BitBtn1);
+    connect(elements_.BitBtn1, &QPushButton::clicked, this, &Texatas::BitBtn1Click);
 }
 
 void Texatas::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
 {
-    view_->setLines(velmora::exactLines(velmora::exactRoots(a, b, c), separator_));
+    elements_.view->setLines(velmora::exactLines(velmora::exactRoots(a, b, c), separator_));
     showModal();
 }
 
@@ -64,5 +58,5 @@ void Texatas::BitBtn1Click() { reject(); }
 // "Copiar" (Copiar1), in the lines' popup
 void Texatas::Copiar1Click()
 {
-    desktop_.setClipboardText(QString::fromStdString(velmora::exactPlainText(view_->lines())));
+    desktop_.setClipboardText(QString::fromStdString(velmora::exactPlainText(elements_.view->lines())));
 }

@@ -28,7 +28,7 @@ public:
     // The coefficients, read and checked by the main window's command, then the modal showing.
     void showFor(std::int32_t a, std::int32_t b, std::int32_t c);
 
-    ExactView* view() const { return view_; }
+    ExactView* view() const { return elements_.view; }
     void BitBtn1Click();
     void Copiar1Click();
 
@@ -36,8 +36,6 @@ private:
     Desktop& desktop_;
     char separator_;
     ExactSurface elements_;
-    ExactView* view_ = nullptr;        // elements_.view
-    QPushButton* fechar_ = nullptr;    // elements_.BitBtn1
     QMenu* popup_ = nullptr;
     QAction* copiar_ = nullptr;
 };

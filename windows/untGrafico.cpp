@@ -9,7 +9,6 @@
 #include "elements/announcement.h"
 #include "elements/fonts.h"
 #include "elements/numberlocale.h"
-#include "elements/pictures.h"
 #include "elements/rows.h"
 #include "platform/desktop.h"
 #include "windows/graphview.h"
@@ -33,8 +32,6 @@ Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
       desktop_(desktop), separator_(decimalSeparator(locale))
 {
     rows::build(kRows, this, elements_);
-    plot_ = elements_.plot;
-    fechar_ = elements_.BitBtn1;
 
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("PopupMenu1"));
@@ -42,28 +39,26 @@ Tgrafico::Tgrafico(Desktop& desktop, const QLocale& locale)
     copiar_->setObjectName(QStringLiteral("Copiargrafico1"));
     connect(copiar_, &QAction::triggered, this, &Tgrafico::Copiargrafico1Click);
     popup_->addAction(copiar_);
-    plot_->setPopup(popup_);
+    elements_.plot->setPopup(popup_);
     announcement_ = new Announcement(this);
-    announcement_->stackUnder(fechar_);
+    announcement_->stackUnder(elements_.BitBtn1);
 
-    fechar_->setIcon(pictures::glyph(QStringLiteral("cross")));
-    fechar_->setIconSize(QSize(18, 18));
-    fechar_->setDefault(true);
-    setCancelButton(fechar_);
-    connect(fechar_, &QPushButton::clicked, this, &Tgrafico::BitBtn1Click);
+    setCloseButton(elements_.BitBtn1);
+    connect(elements_.BitBtn1, &QPushButton::clicked, this, &Tgrafico::BitBtn1Click);
 }
 
 void Tgrafico::showFor(std::int32_t a, std::int32_t b, std::int32_t c)
 {
-    plot_->setEquation(a, b, c, velmora::graphTitle(a, b, c), separator_);
-    plot_->setAccessibleDescription(QString::fromStdString(velmora::readGraph(plot_->graph()->p, separator_)));
+    GraphView* plot = elements_.plot;
+    plot->setEquation(a, b, c, velmora::graphTitle(a, b, c), separator_);
+    plot->setAccessibleDescription(QString::fromStdString(velmora::readGraph(plot->graph()->p, separator_)));
     showModal();
 }
 
 // Every opening starts on the picture, as the first does, so that a screen reader says its
 // description: a dialog hidden and shown again would give the focus back to where it was left,
 // Fechar for a learner who closed it with that button.
-void Tgrafico::formShow() { plot_->setFocus(Qt::OtherFocusReason); }
+void Tgrafico::formShow() { elements_.plot->setFocus(Qt::OtherFocusReason); }
 
 // "&Fechar" (BitBtn1)
 void Tgrafico::BitBtn1Click() { reject(); }
@@ -71,6 +66,6 @@ void Tgrafico::BitBtn1Click() { reject(); }
 // "Copiar gráfico" (Copiargrafico1), in the picture's popup
 void Tgrafico::Copiargrafico1Click()
 {
-    desktop_.setClipboardImage(plot_->image());
+    desktop_.setClipboardImage(elements_.plot->image());
     announcement_->say(QString::fromStdString(velmora::kGraphCopied));
 }

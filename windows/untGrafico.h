@@ -28,7 +28,7 @@ public:
     // The coefficients, handed over by the main window's command, then the modal showing.
     void showFor(std::int32_t a, std::int32_t b, std::int32_t c);
 
-    GraphView* plot() const { return plot_; }
+    GraphView* plot() const { return elements_.plot; }
     void BitBtn1Click();
     void Copiargrafico1Click();
 
@@ -39,8 +39,6 @@ private:
     Desktop& desktop_;
     char separator_;
     GraphSurface elements_;
-    GraphView* plot_ = nullptr;        // elements_.plot
-    QPushButton* fechar_ = nullptr;    // elements_.BitBtn1
     QMenu* popup_ = nullptr;
     QAction* copiar_ = nullptr;
     Announcement* announcement_ = nullptr;  // says what a copy put on the clipboard
