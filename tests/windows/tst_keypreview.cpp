@@ -9,6 +9,52 @@
 #include "elements/controlfilter.h"
 #include "support.h"
 
+// A window with a button and a field in a frame, its preview recording every key it sees and taking
+// them or not as the test says.
+struct PreviewedWindow {
+    QWidget window;
+    QPushButton* button;
+    QLineEdit* field;
+    QList<int> seen;
+    bool taken = false;
+
+    PreviewedWindow()
+    {
+        window.setObjectName(QStringLiteral("janela"));
+        auto* frame = new QFrame(&window);
+        button = new QPushButton(QStringLiteral("Botão"), frame);
+        button->setObjectName(QStringLiteral("botao"));
+        field = new QLineEdit(frame);
+        field->setObjectName(QStringLiteral("campo"));
+        auto* layout = new QVBoxLayout(frame);
+        layout->addWidget(button);
+        layout->addWidget(field);
+        (new QVBoxLayout(&window))->addWidget(frame);
+        new KeyPreview(&window, [this](QKeyEvent* event) {
+            seen << event->key();
+            return taken;
+        });
+    }
+
+    // Shows the window active, with the focus on `control`, or on nothing.
+    bool showWithFocus(QWidget* control)
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        if (!control) {
+            if (QWidget* focused = window.focusWidget())
+                focused->clearFocus();
+            return window.focusWidget() == nullptr;
+        }
+        control->setFocus(Qt::TabFocusReason);
+        return QTest::qWaitFor([control] { return QApplication::focusWidget() == control; });
+    }
+
+    QWindow* handle() const { return window.windowHandle(); }
+};
+
 class KeyPreviewTest : public QObject {
     Q_OBJECT
 
@@ -38,68 +84,34 @@ private slots:
         QFETCH(bool, taken);
         QFETCH(QString, typed);
 
-        QWidget window;
-        window.setObjectName(QStringLiteral("janela"));
-        auto* frame = new QFrame(&window);
-        auto* button = new QPushButton(QStringLiteral("Botão"), frame);
-        button->setObjectName(QStringLiteral("botao"));
-        auto* field = new QLineEdit(frame);
-        field->setObjectName(QStringLiteral("campo"));
-        auto* layout = new QVBoxLayout(frame);
-        layout->addWidget(button);
-        layout->addWidget(field);
-        (new QVBoxLayout(&window))->addWidget(frame);
+        PreviewedWindow w;
+        w.taken = taken;
+        QWidget* control = focus.isEmpty() ? nullptr
+                           : focus == w.button->objectName() ? static_cast<QWidget*>(w.button)
+                                                             : w.field;
+        QVERIFY(w.showWithFocus(control));
 
-        QList<int> seen;
-        new KeyPreview(&window, [&](QKeyEvent* event) {
-            seen << event->key();
-            return taken;
-        });
-
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        if (focus.isEmpty()) {
-            if (QWidget* focused = window.focusWidget())
-                focused->clearFocus();
-            QCOMPARE(window.focusWidget(), nullptr);
-        } else {
-            QWidget* control = focus == button->objectName() ? static_cast<QWidget*>(button) : field;
-            control->setFocus(Qt::TabFocusReason);
-            QTRY_COMPARE(QApplication::focusWidget(), control);
-        }
-
-        QTest::keyClick(window.windowHandle(), Qt::Key(key));
-        QTest::keyClick(window.windowHandle(), Qt::Key(key));
-        QCOMPARE(seen, QList<int>({key, key}));
-        QCOMPARE(field->text(), typed);
+        QTest::keyClick(w.handle(), Qt::Key(key));
+        QTest::keyClick(w.handle(), Qt::Key(key));
+        QCOMPARE(w.seen, QList<int>({key, key}));
+        QCOMPARE(w.field->text(), typed);
     }
 
     // A key pressed while another is held, as Shift before "+" or "*": each press is a press of its
     // own, with no release between them.
     void heldKeys()
     {
-        QWidget window;
-        auto* field = new QLineEdit(&window);
-        QList<int> seen;
-        new KeyPreview(&window, [&](QKeyEvent* event) {
-            seen << event->key();
-            return false;
-        });
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        field->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), field);
+        PreviewedWindow w;
+        QVERIFY(w.showWithFocus(w.field));
 
-        QWindow* handle = window.windowHandle();
+        QWindow* handle = w.handle();
         // A key given with Shift comes as a press of Shift, then of the key.
         QTest::keyPress(handle, Qt::Key_Plus, Qt::ShiftModifier);
         QTest::keyPress(handle, Qt::Key_Asterisk, Qt::ShiftModifier);
         QTest::keyRelease(handle, Qt::Key_Asterisk, Qt::ShiftModifier);
         QTest::keyRelease(handle, Qt::Key_Plus, Qt::ShiftModifier);
-        QCOMPARE(seen, QList<int>({Qt::Key_Shift, Qt::Key_Plus, Qt::Key_Shift, Qt::Key_Asterisk}));
-        QCOMPARE(field->text(), QStringLiteral("+*"));
+        QCOMPARE(w.seen, QList<int>({Qt::Key_Shift, Qt::Key_Plus, Qt::Key_Shift, Qt::Key_Asterisk}));
+        QCOMPARE(w.field->text(), QStringLiteral("+*"));
     }
 };
 
