@@ -16,6 +16,11 @@ if ! setarch "$(uname -m)" -R true 2>/dev/null; then
   exit 77
 fi
 
+if compgen -G '/usr/lib/wine/wine64-preloader*' >/dev/null; then
+  echo "SKIP: this Wine starts through its preloader, which holds those addresses itself"
+  exit 77
+fi
+
 loader=0x7d000000
 checked=0
 failed=0
