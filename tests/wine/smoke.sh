@@ -68,10 +68,26 @@ grep -qixF 'velmora.exe' <<<"$link" && grep -qixF 'C:\Program Files\Velmora' <<<
 wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the installer did not register its uninstaller"
 wine reg query "$vendor_key\Velmora" >/dev/null 2>&1 || fail "the installer did not record its folder"
 
+# The X id of a visible window whose title matches, if there is one. xdotool walks the windows and
+# ends with an X error when one goes away while it asks about it, as the introduction does when it
+# closes: such a search is made again.
+find_window() {
+  local ids
+  for _ in 1 2 3 4 5; do
+    ids=$(xdotool search --onlyvisible --name "$1" 2>"$session/xdotool.err") || true
+    if [ -n "$ids" ] || ! grep -q 'X Error' "$session/xdotool.err"; then
+      head -n 1 <<<"$ids"
+      return
+    fi
+  done
+}
 # Waits for a visible window whose title matches; prints its X id.
 window() {
-  local id
-  id=$(timeout "${2:-60}" xdotool search --sync --onlyvisible --name "$1" | head -n 1) || true
+  local id= deadline=$((SECONDS + ${2:-60}))
+  while [ -z "$id" ] && [ "$SECONDS" -lt "$deadline" ]; do
+    id=$(find_window "$1")
+    [ -n "$id" ] || sleep 0.1
+  done
   [ -n "$id" ] || fail "no window \"$1\" appeared"
   echo "$id"
 }
@@ -125,10 +141,10 @@ xdotool windowactivate --sync "$intro" 2>/dev/null || xdotool windowfocus --sync
 xdotool key Return
 main=$(window '^Velmora   -   \[')
 for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Introdu' >/dev/null || break
+  [ -n "$(find_window '^Introdu')" ] || break
   sleep 0.1
 done
-xdotool search --onlyvisible --name '^Introdu' >/dev/null && fail "the introduction did not close"
+[ -n "$(find_window '^Introdu')" ] && fail "the introduction did not close"
 shot 2-main
 
 step "typing x² − 5x + 6 = 0"
