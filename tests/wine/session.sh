@@ -29,6 +29,18 @@ stop() {
     kill -9 "$pid" 2>/dev/null || true
     rm -f "$session/$name.pid"
   done
+  # A Windows process still starting as the server went (a service the last test asked for) is
+  # left waiting for a server that is gone: every Wine process that still runs in this prefix is
+  # ended.
+  local proc left=()
+  for proc in /proc/[0-9]*; do
+    [[ $(readlink "$proc/exe" 2>/dev/null) == /usr/lib/wine/* ]] || continue
+    grep -qzxF "WINEPREFIX=$session/prefix" "$proc/environ" 2>/dev/null && left+=("${proc#/proc/}")
+  done
+  if [ "${#left[@]}" -gt 0 ]; then
+    echo "session.sh: ending ${#left[@]} Wine processes left in $session/prefix: ${left[*]}"
+    kill -9 "${left[@]}" 2>/dev/null || true
+  fi
   rm -f "$session/environment"
 }
 
